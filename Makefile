@@ -1,0 +1,33 @@
+# The two commands of the quick start: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD := build
+SANITIZED := build-san
+
+.PHONY: run test deps build sanitized bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+sanitized: deps
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DEHOARDY_SANITIZE=ON -DEHOARDY_BENCH=OFF
+	cmake --build $(SANITIZED) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/game && ./ehoardy LOCAL
+
+test: build sanitized
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+
+bench: build
+	bash bench/run-all.sh $(BUILD)
+
+format:
+	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(SANITIZED)

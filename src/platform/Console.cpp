@@ -1,0 +1,83 @@
+// The plain text screen, with colours as ANSI SGR codes when it is a terminal.
+#include "platform/Console.h"
+
+#include <unistd.h>
+
+namespace ehoardy::platform {
+
+namespace {
+// The text colours 0 to 7 in the PC order, as SGR colour numbers.
+constexpr int sgrColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+}  // namespace
+
+Console::Console(Trace& trace, std::FILE* out) : trace_(trace), out_(out) {
+    ansi_ = isatty(fileno(out)) != 0;
+}
+
+void Console::colour(int foreground, int background) {
+    if (!ansi_) return;
+    int fg = sgrColour[foreground & 7] + ((foreground & 8) ? 90 : 30);
+    int bg = sgrColour[background & 7] + 40;
+    std::fprintf(out_, "\x1b[0;%d;%dm", fg, bg);
+}
+
+void Console::write(std::string_view text, int foreground, int background, bool lineEnd) {
+    colour(foreground, background);
+    std::fwrite(text.data(), 1, text.size(), out_);
+    pending_ += text;
+    hasPending_ = true;
+    if (lineEnd) {
+        if (ansi_) std::fputs("\x1b[0m", out_);
+        std::fputc('\n', out_);
+        tracePending();
+    }
+    std::fflush(out_);
+}
+
+void Console::tracePending() {
+    if (hasPending_ && !pendingTraced_) trace_.console(pending_);
+    pending_.clear();
+    hasPending_ = false;
+    pendingTraced_ = false;
+}
+
+void Console::beforeInput() {
+    if (hasPending_ && !pendingTraced_) {
+        trace_.console(pending_);
+        pendingTraced_ = true;
+    }
+}
+
+void Console::echoInput(std::string_view line, bool terminalEchoed) {
+    beforeInput();
+    if (!terminalEchoed) {
+        std::fwrite(line.data(), 1, line.size(), out_);
+        std::fputc('\n', out_);
+    }
+    if (ansi_) std::fputs("\x1b[0m", out_);
+    std::fflush(out_);
+    trace_.input(line);
+    pending_.clear();
+    hasPending_ = false;
+    pendingTraced_ = false;
+}
+
+void Console::clear() {
+    tracePending();
+    if (ansi_) std::fputs("\x1b[0m\x1b[2J\x1b[H", out_);
+    std::fflush(out_);
+}
+
+void Console::bell() {
+    std::fputc('\a', out_);
+    std::fflush(out_);
+}
+
+void Console::finish() {
+    if (hasPending_ && !pendingTraced_) trace_.console(pending_);
+    hasPending_ = false;
+    if (ansi_) std::fputs("\x1b[0m", out_);
+    std::fflush(out_);
+}
+
+}  // namespace ehoardy::platform

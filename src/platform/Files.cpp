@@ -1,0 +1,243 @@
+// POSIX file steps with the error numbers, traces and scripted failures of the game.
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ehoardy::platform {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+// ---- File ----
+
+File::~File() {
+    close();
+}
+
+File::File(File&& other) noexcept
+    : files_(other.files_),
+      fd_(other.fd_),
+      name_(std::move(other.name_)),
+      buffer_(std::move(other.buffer_)),
+      bufferAt_(other.bufferAt_),
+      endSeen_(other.endSeen_) {
+    other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        files_ = other.files_;
+        fd_ = other.fd_;
+        name_ = std::move(other.name_);
+        buffer_ = std::move(other.buffer_);
+        bufferAt_ = other.bufferAt_;
+        endSeen_ = other.endSeen_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void File::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void File::failIfInjected(FileOp op) {
+    if (files_ != nullptr) files_->failIfInjected(op, name_);
+}
+
+bool File::fill() {
+    if (endSeen_) return false;
+    char chunk[8192];
+    ssize_t n = 0;
+    do {
+        n = ::read(fd_, chunk, sizeof chunk);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) files_->fail(errno, name_, "read");
+    if (n == 0) {
+        endSeen_ = true;
+        return false;
+    }
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<long>(bufferAt_));
+    bufferAt_ = 0;
+    buffer_.insert(buffer_.end(), chunk, chunk + n);
+    return true;
+}
+
+bool File::atEnd() {
+    if (bufferAt_ < buffer_.size()) return false;
+    return !fill();
+}
+
+std::string File::readLine() {
+    failIfInjected(FileOp::read);
+    if (atEnd()) throw StepFailure{error_number::inputPastEnd, "read past the end of " + name_};
+    std::string line;
+    for (;;) {
+        if (bufferAt_ >= buffer_.size() && !fill()) break;
+        const char* begin = buffer_.data() + bufferAt_;
+        const char* end = buffer_.data() + buffer_.size();
+        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        if (lf != nullptr) {
+            line.append(begin, lf);
+            bufferAt_ += static_cast<size_t>(lf - begin) + 1;
+            break;
+        }
+        line.append(begin, end);
+        bufferAt_ = buffer_.size();
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+std::vector<uint8_t> File::readUpTo(int64_t offset, size_t count) {
+    failIfInjected(FileOp::read);
+    std::vector<uint8_t> bytes(count);
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(fd_, bytes.data() + done, count - done,
+                            static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) files_->fail(errno, name_, "read");
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::vector<uint8_t> File::readAt(int64_t offset, size_t count) {
+    auto bytes = readUpTo(offset, count);
+    if (bytes.size() < count)
+        throw StepFailure{error_number::inputPastEnd, "read past the end of " + name_};
+    return bytes;
+}
+
+void File::writeAt(int64_t offset, std::string_view bytes) {
+    failIfInjected(FileOp::write);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                             static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) files_->fail(errno, name_, "write");
+        done += static_cast<size_t>(n);
+    }
+}
+
+void File::write(std::string_view bytes) {
+    failIfInjected(FileOp::write);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) files_->fail(errno, name_, "write");
+        done += static_cast<size_t>(n);
+    }
+}
+
+int64_t File::length() {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) files_->fail(errno, name_, "length");
+    return static_cast<int64_t>(info.st_size);
+}
+
+// ---- Files ----
+
+void Files::fail(int err, const std::string& name, std::string_view what) const {
+    int number = errorNumberForErrno(err);
+    // A name in a folder that does not exist is "Path not found", as DOS reported it.
+    if (err == ENOENT && !isFolder(folderOf(name))) number = error_number::pathNotFound;
+    throw StepFailure{number, std::string(what) + " " + name + ": " + std::strerror(err)};
+}
+
+void Files::failIfInjected(FileOp op, const std::string& name) {
+    if (auto err = platform_.injectedFailure(op, name)) fail(*err, name, fileOpName(op));
+}
+
+File Files::openWith(FileOp op, const std::string& name, int flags) {
+    if (op != FileOp::rename) lastFileName_ = name;
+    platform_.trace().file(op, name);
+    failIfInjected(op, name);
+    int fd = -1;
+    do {
+        fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) fail(errno, name, fileOpName(op));
+    return File(this, fd, name);
+}
+
+File Files::openRead(const std::string& name) {
+    return openWith(FileOp::open, name, O_RDONLY);
+}
+
+File Files::openRecords(const std::string& name) {
+    return openWith(FileOp::open, name, O_RDWR | O_CREAT);
+}
+
+File Files::create(const std::string& name) {
+    return openWith(FileOp::create, name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+File Files::append(const std::string& name) {
+    return openWith(FileOp::append, name, O_WRONLY | O_CREAT | O_APPEND);
+}
+
+void Files::remove(const std::string& name) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::remove, name);
+    failIfInjected(FileOp::remove, name);
+    if (::unlink(name.c_str()) != 0) fail(errno, name, "remove");
+}
+
+void Files::rename(const std::string& from, const std::string& to) {
+    platform_.trace().file(FileOp::rename, from);
+    failIfInjected(FileOp::rename, from);
+    if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
+}
+
+bool Files::exists(const std::string& name) const {
+    return access(name.c_str(), F_OK) == 0;
+}
+
+std::string Files::findIgnoringCase(const std::string& path) {
+    if (access(path.c_str(), F_OK) == 0) return path;
+    std::string folder = folderOf(path);
+    auto slash = path.rfind('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty()) return path;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return path;
+    std::string found = path;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, base.c_str()) == 0) {
+            found = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+}  // namespace ehoardy::platform

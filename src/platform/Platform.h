@@ -1,0 +1,80 @@
+// What DOS and the BIOS gave the game: clock, keyboard, mouse driver, plain text screen,
+// display, program start; one interface with a window back-end and a scripted one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/Framebuffer.h"
+#include "platform/MouseDriver.h"
+#include "platform/Trace.h"
+
+namespace ehoardy::platform {
+
+class Platform {
+  public:
+    explicit Platform(std::FILE* consoleOut = stdout) : console_(trace_, consoleOut) {}
+    virtual ~Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Clock: every call is one read of the time-of-day clock.
+    virtual ClockReading readClock() = 0;
+    std::string timeOfDay() { return readClock().timeOfDay(); }
+    double secondsSinceMidnight() { return readClock().secondsSinceMidnight; }
+    std::string date() { return readClock().date(); }
+
+    // Keyboard: a read that does not wait. Empty when no key is waiting, one character, or
+    // the character 0 followed by the scan code of an extended key.
+    virtual std::string readKey() = 0;
+    // One line typed at the plain text screen, with echo, ended by Enter. Empty optional when
+    // nothing can ever be typed again (standard input closed).
+    virtual std::optional<std::string> readLine() = 0;
+    // The program is polling in a wait that has no time limit.
+    virtual void untimedWait() {}
+
+    // Mouse driver (functions 0, 1, 2, 3, 4, 7, 8).
+    virtual bool mouseDriverInstalled() = 0;
+    virtual int mouseReset() = 0;
+    virtual void mouseShowPointer() = 0;
+    virtual void mouseHidePointer() = 0;
+    virtual MouseReading mouseRead() = 0;
+    virtual void mouseSetPosition(int horizontal, int vertical) = 0;
+    virtual void mouseSetHorizontalRange(int minimum, int maximum) = 0;
+    virtual void mouseSetVerticalRange(int minimum, int maximum) = 0;
+
+    // Plain text screen.
+    Console& console() { return console_; }
+
+    // Display: false when the graphics mode cannot be set.
+    virtual bool setGraphicsMode() = 0;
+    Framebuffer& framebuffer() { return framebuffer_; }
+    // The caller closed the window: the run is to end as when the caller leaves.
+    virtual bool leaveRequested() { return false; }
+
+    // Starts the program at `path` in place of this one. Returns only when it cannot be
+    // started, with the errno of the failure.
+    virtual int startProgram(const std::string& path) = 0;
+
+    // The scripted mode's next uniform draw of the random source, when it gives one.
+    virtual std::optional<double> scriptedDraw() { return std::nullopt; }
+    // The errno with which the scripted mode makes this file step fail, if it does.
+    virtual std::optional<int> injectedFailure(FileOp, std::string_view /*name*/) {
+        return std::nullopt;
+    }
+
+    Trace& trace() { return trace_; }
+
+    // The program is ending: output is flushed, the window closed.
+    virtual void shutdown() { console_.finish(); }
+
+  protected:
+    Trace trace_;
+    Console console_;
+    Framebuffer framebuffer_;
+};
+
+}  // namespace ehoardy::platform

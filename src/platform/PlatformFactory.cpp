@@ -1,0 +1,67 @@
+// The platform named by the environment.
+#include "platform/PlatformFactory.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Display.h"
+#include "platform/real/RealPlatform.h"
+#include "platform/script/ScriptedPlatform.h"
+
+namespace ehoardy::platform {
+
+namespace {
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string{} : std::string(value);
+}
+constexpr const char* defaultClockStart = "2026-05-14 10:00:30";
+}  // namespace
+
+Environment Environment::fromProcess() {
+    Environment environment;
+    environment.video = variable("EHOARDY_VIDEO");
+    environment.script = variable("EHOARDY_SCRIPT");
+    environment.clock = variable("EHOARDY_CLOCK");
+    environment.trace = variable("EHOARDY_TRACE");
+    environment.shots = variable("EHOARDY_SHOTS");
+    return environment;
+}
+
+PlatformChoice makePlatform(const Environment& environment) {
+    PlatformChoice choice;
+    auto display = makeDisplay(environment.video.empty() ? "window" : environment.video);
+    if (environment.script.empty()) {
+        choice.platform = std::make_unique<real::RealPlatform>(std::move(display));
+    } else {
+        std::ifstream in(environment.script, std::ios::binary);
+        if (!in) {
+            choice.error = "cannot read the script " + environment.script;
+            return choice;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto start = script::parseClockStart(environment.clock.empty() ? defaultClockStart
+                                                                       : environment.clock);
+        if (!start) {
+            choice.error = "EHOARDY_CLOCK is not of the form YYYY-MM-DD hh:mm:ss";
+            return choice;
+        }
+        try {
+            auto lines = script::parseScript(text.str());
+            choice.platform = std::make_unique<script::ScriptedPlatform>(
+                std::move(lines), *start, environment.shots.empty() ? "." : environment.shots,
+                std::move(display));
+        } catch (const script::ScriptError& error) {
+            choice.error =
+                environment.script + ":" + std::to_string(error.lineNumber) + ": " + error.message;
+            return choice;
+        }
+    }
+    if (!environment.trace.empty() && !choice.platform->trace().open(environment.trace))
+        choice.error = "cannot open the trace file " + environment.trace;
+    return choice;
+}
+
+}  // namespace ehoardy::platform

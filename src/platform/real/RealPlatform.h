@@ -1,0 +1,54 @@
+// The platform with the real clock: keys from the window, or from the terminal before the
+// window is open (or when there is none).
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "platform/real/TerminalInput.h"
+
+namespace ehoardy::platform::real {
+
+class RealPlatform : public Platform {
+  public:
+    explicit RealPlatform(std::unique_ptr<Display> display);
+    ~RealPlatform() override;
+
+    ClockReading readClock() override;
+    std::string readKey() override;
+    std::optional<std::string> readLine() override;
+
+    bool mouseDriverInstalled() override { return display_->isWindow() && display_->isOpen(); }
+    int mouseReset() override { return mouse_.reset(); }
+    void mouseShowPointer() override { mouse_.show(); }
+    void mouseHidePointer() override { mouse_.hide(); }
+    MouseReading mouseRead() override;
+    void mouseSetPosition(int horizontal, int vertical) override {
+        mouse_.setPosition(horizontal, vertical);
+    }
+    void mouseSetHorizontalRange(int minimum, int maximum) override {
+        mouse_.setHorizontalRange(minimum, maximum);
+    }
+    void mouseSetVerticalRange(int minimum, int maximum) override {
+        mouse_.setVerticalRange(minimum, maximum);
+    }
+
+    bool setGraphicsMode() override { return display_->open(); }
+    bool leaveRequested() override { return display_->closeRequested(); }
+    int startProgram(const std::string& path) override;
+    void shutdown() override;
+
+  private:
+    // Every read is a poll: the frame is shown when it changed, and polls closer together
+    // than pollSpacing sleep on the window's events (or the terminal) for the rest.
+    void poll();
+
+    std::unique_ptr<Display> display_;
+    TerminalInput terminal_;
+    MouseDriver mouse_;
+    std::chrono::steady_clock::time_point lastPoll_{};
+};
+
+}  // namespace ehoardy::platform::real

@@ -1,0 +1,202 @@
+// Parsing the script lines of the scripted mode.
+#include "platform/script/Script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace ehoardy::platform::script {
+
+namespace {
+
+std::string extended(int scan) {
+    return std::string{'\0', static_cast<char>(scan)};
+}
+
+const std::map<std::string, std::string>& keyNames() {
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> m = {
+            {"Enter", "\r"},        {"Backspace", "\b"},    {"Esc", "\x1b"},
+            {"Tab", "\t"},          {"Space", " "},         {"Up", extended(72)},
+            {"Down", extended(80)}, {"Left", extended(75)}, {"Right", extended(77)},
+            {"Home", extended(71)}, {"End", extended(79)},  {"PgUp", extended(73)},
+            {"PgDn", extended(81)}, {"Ins", extended(82)},  {"Del", extended(83)},
+            {"F11", extended(133)}, {"F12", extended(134)},
+        };
+        for (int f = 1; f <= 10; ++f)
+            m["F" + std::to_string(f)] = extended(58 + f);
+        const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        // Scan codes of the letter keys, A to Z.
+        const int scans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                               49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+        for (int i = 0; i < 26; ++i) {
+            m[std::string("Ctrl+") + letters[i]] = std::string(1, static_cast<char>(i + 1));
+            m[std::string("Alt+") + letters[i]] = extended(scans[i]);
+        }
+        return m;
+    }();
+    return names;
+}
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(text)};
+    std::string word;
+    while (in >> word)
+        out.push_back(word);
+    return out;
+}
+
+bool parseInt(const std::string& word, int& value) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc{} && end == word.data() + word.size();
+}
+
+bool parseNumber(const std::string& word, double& value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(value);
+}
+
+FileOp parseOp(const std::string& word, bool& ok) {
+    ok = true;
+    if (word == "open") return FileOp::open;
+    if (word == "create") return FileOp::create;
+    if (word == "append") return FileOp::append;
+    if (word == "read") return FileOp::read;
+    if (word == "write") return FileOp::write;
+    if (word == "remove") return FileOp::remove;
+    if (word == "rename") return FileOp::rename;
+    ok = false;
+    return FileOp::open;
+}
+
+}  // namespace
+
+std::string keyFromName(std::string_view name) {
+    if (name.size() == 1) {
+        auto c = static_cast<unsigned char>(name[0]);
+        if (c > 32 && c < 127) return std::string(name);
+        return {};
+    }
+    const auto& names = keyNames();
+    auto it = names.find(std::string(name));
+    return it == names.end() ? std::string{} : it->second;
+}
+
+int errnoFromName(std::string_view name) {
+    static const std::map<std::string_view, int> names = {
+        {"ENOENT", ENOENT}, {"ENOSPC", ENOSPC},   {"EACCES", EACCES},
+        {"EIO", EIO},       {"EMFILE", EMFILE},   {"ENOTDIR", ENOTDIR},
+        {"EPERM", EPERM},   {"EROFS", EROFS},     {"EAGAIN", EAGAIN},
+        {"EBUSY", EBUSY},   {"EISDIR", EISDIR},   {"ENAMETOOLONG", ENAMETOOLONG},
+        {"ENFILE", ENFILE}, {"EDQUOT", EDQUOT},   {"EFBIG", EFBIG},
+        {"ENXIO", ENXIO},   {"ENODEV", ENODEV},   {"EINVAL", EINVAL},
+        {"ENOMEM", ENOMEM}, {"EEXIST", EEXIST},   {"ETIMEDOUT", ETIMEDOUT},
+        {"ELOOP", ELOOP},   {"ETXTBSY", ETXTBSY}, {"ENOMEDIUM", ENOMEDIUM},
+        {"EBADF", EBADF},   {"EXDEV", EXDEV},
+    };
+    auto it = names.find(name);
+    return it == names.end() ? 0 : it->second;
+}
+
+std::vector<ScriptLine> parseScript(std::string_view text) {
+    std::vector<ScriptLine> lines;
+    int number = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string raw(text.substr(at, end - at));
+        at = end + 1;
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') {
+            if (end == text.size()) break;
+            continue;
+        }
+        std::string body = raw.substr(first);
+        size_t space = body.find(' ');
+        std::string command = body.substr(0, space);
+        // The rest of the line after one blank, kept verbatim (for type, until).
+        std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
+        auto args = words(rest);
+        auto bad = [&](const std::string& why) { throw ScriptError{number, why}; };
+
+        ScriptLine line;
+        line.lineNumber = number;
+        if (command == "key") {
+            line.kind = LineKind::key;
+            if (args.empty()) bad("key needs at least one key");
+            for (const auto& name : args) {
+                auto key = keyFromName(name);
+                if (key.empty()) bad("unknown key '" + name + "'");
+                line.keys.push_back(key);
+            }
+        } else if (command == "type") {
+            line.kind = LineKind::type;
+            line.text = rest;
+        } else if (command == "until") {
+            line.kind = LineKind::until;
+            line.text = rest;
+            if (rest.empty()) bad("until needs a text");
+        } else if (command == "wait") {
+            line.kind = LineKind::wait;
+            if (args.size() != 1 || !parseNumber(args[0], line.seconds) || line.seconds < 0)
+                bad("wait needs a number of seconds");
+        } else if (command == "mouse" || command == "click") {
+            line.kind = command == "mouse" ? LineKind::mouse : LineKind::click;
+            size_t most = line.kind == LineKind::mouse ? 3 : 2;
+            if (args.size() < 2 || args.size() > most || !parseInt(args[0], line.horizontal) ||
+                !parseInt(args[1], line.vertical) ||
+                (args.size() == 3 && !parseInt(args[2], line.buttons)))
+                bad(command + " needs H V" + (most == 3 ? " [B]" : ""));
+            if (line.kind == LineKind::click) line.buttons = 1;
+        } else if (command == "nomouse") {
+            line.kind = LineKind::nomouse;
+        } else if (command == "dice") {
+            line.kind = LineKind::dice;
+            if (args.empty()) bad("dice needs at least one face");
+            for (const auto& word : args) {
+                int face = 0;
+                if (!parseInt(word, face) || face < 1 || face > 6) bad("a face is 1 to 6");
+                line.draws.push_back((face - 0.5) / 6.0);
+            }
+        } else if (command == "draw") {
+            line.kind = LineKind::draw;
+            if (args.empty()) bad("draw needs at least one number");
+            for (const auto& word : args) {
+                double r = 0;
+                if (!parseNumber(word, r) || r < 0 || r >= 1) bad("a draw is 0 <= R < 1");
+                line.draws.push_back(r);
+            }
+        } else if (command == "shot") {
+            line.kind = LineKind::shot;
+            if (args.size() != 1) bad("shot needs one file name");
+            line.text = args[0];
+        } else if (command == "fail") {
+            line.kind = LineKind::fail;
+            bool ok = false;
+            if (args.size() < 3 || args.size() > 4) bad("fail needs OP NAME ERROR [N]");
+            line.op = parseOp(args[0], ok);
+            if (!ok) bad("unknown file step '" + args[0] + "'");
+            line.name = args[1];
+            line.err = errnoFromName(args[2]);
+            if (line.err == 0) bad("unknown error '" + args[2] + "'");
+            if (args.size() == 4 && (!parseInt(args[3], line.count) || line.count < 1))
+                bad("N is a count from 1");
+        } else {
+            bad("unknown command '" + command + "'");
+        }
+        lines.push_back(std::move(line));
+        if (end == text.size()) break;
+    }
+    return lines;
+}
+
+}  // namespace ehoardy::platform::script

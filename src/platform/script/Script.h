@@ -1,0 +1,48 @@
+// The lines of a script for the scripted mode, parsed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Trace.h"
+
+namespace ehoardy::platform::script {
+
+enum class LineKind { key, type, until, wait, mouse, click, nomouse, dice, draw, shot, fail };
+
+struct ScriptLine {
+    LineKind kind = LineKind::key;
+    int lineNumber = 0;
+    std::vector<std::string> keys;  // key: each as the keyboard gives it
+    std::string text;               // type, until, shot: the file name
+    double seconds = 0;             // wait
+    int horizontal = 0;             // mouse, click
+    int vertical = 0;
+    int buttons = 0;
+    std::vector<double> draws;  // dice, draw: uniform numbers 0 <= r < 1
+    FileOp op = FileOp::open;   // fail
+    std::string name;
+    int err = 0;
+    int count = 1;
+
+    bool deliversInput() const {
+        return kind == LineKind::key || kind == LineKind::type || kind == LineKind::click;
+    }
+};
+
+struct ScriptError {
+    int lineNumber = 0;
+    std::string message;
+};
+
+// The key a script names: one printable character, or a name such as Enter, Alt+M or F1.
+// Empty when the name is unknown.
+std::string keyFromName(std::string_view name);
+// The errno an errno name stands for (ENOENT, EACCES, ...); 0 when unknown.
+int errnoFromName(std::string_view name);
+
+// Throws ScriptError for a line it cannot read.
+std::vector<ScriptLine> parseScript(std::string_view text);
+
+}  // namespace ehoardy::platform::script

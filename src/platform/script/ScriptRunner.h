@@ -1,0 +1,86 @@
+// The harness of the scripted mode: keeps its place in the script, delivers keys, lines and
+// clicks when the program reads them, runs the virtual clock, takes shots, injects failures.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Framebuffer.h"
+#include "platform/MouseDriver.h"
+#include "platform/script/Script.h"
+
+namespace ehoardy::platform::script {
+
+// Milliseconds of the virtual clock, counted from 1970-01-01 00:00:00 of the local calendar.
+using VirtualMs = int64_t;
+
+// "YYYY-MM-DD hh:mm:ss"; empty optional when the text is not of that form.
+std::optional<VirtualMs> parseClockStart(std::string_view text);
+ClockReading clockAt(VirtualMs ms);
+
+class ScriptRunner {
+  public:
+    static constexpr VirtualMs pollMs = 10;
+    static constexpr VirtualMs runLimitMs = 48LL * 3600 * 1000;
+
+    // Throws ScriptError when a nomouse line comes after the first input line.
+    ScriptRunner(std::vector<ScriptLine> lines, VirtualMs start, std::string shotsFolder,
+                 const Framebuffer& frame, MouseDriver& mouse);
+
+    // One poll: the clock moves on, and the script goes on as far as it can. Throws
+    // HarnessStop after 48 virtual hours.
+    void poll();
+    VirtualMs now() const { return now_; }
+    ClockReading clock() const { return clockAt(now_); }
+
+    // The program showed this text (a text, ptext or console event).
+    void shown(std::string_view text);
+
+    // Input the script has for the program now; each call delivers at most one.
+    std::string takeKey();
+    std::optional<std::string> takeLine();
+    MouseReading readMouse();
+
+    bool mousePresent() const { return mousePresent_; }
+    bool exhausted() const { return position_ >= lines_.size(); }
+    std::optional<double> nextDraw();
+    std::optional<int> injectedFailure(FileOp op, std::string_view name);
+
+  private:
+    struct Failure {
+        FileOp op;
+        std::string name;
+        int err;
+        int remaining;
+    };
+
+    void advance();
+    bool untilMet(const std::string& text);
+    void takeShot(const std::string& file) const;
+    void delivered();
+    bool untilAhead() const;
+
+    std::vector<ScriptLine> lines_;
+    // For each line, whether an until line stands at it or after it.
+    std::vector<bool> untilAtOrAfter_;
+    size_t position_ = 0;
+    size_t keyIndex_ = 0;
+    VirtualMs start_;
+    VirtualMs now_;
+    std::optional<VirtualMs> waitDeadline_;
+    std::string shotsFolder_;
+    const Framebuffer& frame_;
+    MouseDriver& mouse_;
+    bool mousePresent_ = true;
+    std::vector<std::string> shownSinceUntil_;
+    size_t shownChecked_ = 0;
+    std::vector<double> draws_;
+    size_t drawAt_ = 0;
+    std::vector<Failure> failures_;
+};
+
+}  // namespace ehoardy::platform::script

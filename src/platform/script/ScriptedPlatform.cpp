@@ -1,0 +1,80 @@
+// The scripted platform: every read of the keyboard, the mouse or the clock is one poll.
+#include "platform/script/ScriptedPlatform.h"
+
+#include "platform/ProgramStart.h"
+#include "platform/RunEnd.h"
+
+namespace ehoardy::platform::script {
+
+ScriptedPlatform::ScriptedPlatform(std::vector<ScriptLine> lines, VirtualMs clockStart,
+                                   std::string shotsFolder, std::unique_ptr<Display> display)
+    : runner_(std::move(lines), clockStart, std::move(shotsFolder), framebuffer_, mouse_),
+      display_(std::move(display)) {
+    trace_.setShownListener([this](std::string_view text) { runner_.shown(text); });
+}
+
+ScriptedPlatform::~ScriptedPlatform() {
+    trace_.setShownListener(nullptr);
+    display_->close();
+}
+
+void ScriptedPlatform::poll() {
+    runner_.poll();
+    // A window, when there is one, is only for watching: shown now and then, never waited on.
+    if (display_->isOpen() && display_->isWindow()) {
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastShown_ > std::chrono::milliseconds(15)) {
+            MouseReading m = mouse_.read();
+            display_->present(framebuffer_,
+                              PointerView{mouse_.pointerVisible(), m.horizontal, m.vertical});
+            display_->pumpEvents(0);
+            display_->takeKey();
+            lastShown_ = now;
+        }
+    }
+}
+
+ClockReading ScriptedPlatform::readClock() {
+    poll();
+    return runner_.clock();
+}
+
+std::string ScriptedPlatform::readKey() {
+    poll();
+    std::string key = runner_.takeKey();
+    if (!key.empty()) console_.beforeInput();
+    return key;
+}
+
+std::optional<std::string> ScriptedPlatform::readLine() {
+    console_.beforeInput();
+    for (;;) {
+        poll();
+        if (auto line = runner_.takeLine()) {
+            console_.echoInput(*line, false);
+            return line;
+        }
+        if (runner_.exhausted()) throw HarnessStop{"script exhausted"};
+    }
+}
+
+void ScriptedPlatform::untimedWait() {
+    if (runner_.exhausted()) throw HarnessStop{"script exhausted"};
+}
+
+MouseReading ScriptedPlatform::mouseRead() {
+    poll();
+    return runner_.readMouse();
+}
+
+int ScriptedPlatform::startProgram(const std::string& path) {
+    display_->close();
+    return replaceProcess(*this, path);
+}
+
+void ScriptedPlatform::shutdown() {
+    Platform::shutdown();
+    display_->close();
+}
+
+}  // namespace ehoardy::platform::script

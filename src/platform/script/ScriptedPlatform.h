@@ -1,0 +1,58 @@
+// The platform of the scripted mode: keyboard, line input and mouse from the script, the
+// virtual clock, and the frame in memory (or also in a window, to watch).
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/Display.h"
+#include "platform/Platform.h"
+#include "platform/script/ScriptRunner.h"
+
+namespace ehoardy::platform::script {
+
+class ScriptedPlatform : public Platform {
+  public:
+    ScriptedPlatform(std::vector<ScriptLine> lines, VirtualMs clockStart, std::string shotsFolder,
+                     std::unique_ptr<Display> display);
+    ~ScriptedPlatform() override;
+
+    ClockReading readClock() override;
+    std::string readKey() override;
+    std::optional<std::string> readLine() override;
+    void untimedWait() override;
+
+    bool mouseDriverInstalled() override { return runner_.mousePresent(); }
+    int mouseReset() override { return mouse_.reset(); }
+    void mouseShowPointer() override { mouse_.show(); }
+    void mouseHidePointer() override { mouse_.hide(); }
+    MouseReading mouseRead() override;
+    void mouseSetPosition(int horizontal, int vertical) override {
+        mouse_.setPosition(horizontal, vertical);
+    }
+    void mouseSetHorizontalRange(int minimum, int maximum) override {
+        mouse_.setHorizontalRange(minimum, maximum);
+    }
+    void mouseSetVerticalRange(int minimum, int maximum) override {
+        mouse_.setVerticalRange(minimum, maximum);
+    }
+
+    bool setGraphicsMode() override { return display_->open(); }
+    bool leaveRequested() override { return display_->closeRequested(); }
+    int startProgram(const std::string& path) override;
+    std::optional<double> scriptedDraw() override { return runner_.nextDraw(); }
+    std::optional<int> injectedFailure(FileOp op, std::string_view name) override {
+        return runner_.injectedFailure(op, name);
+    }
+    void shutdown() override;
+
+  private:
+    void poll();
+
+    MouseDriver mouse_;
+    ScriptRunner runner_;
+    std::unique_ptr<Display> display_;
+    std::chrono::steady_clock::time_point lastShown_{};
+};
+
+}  // namespace ehoardy::platform::script

@@ -1,0 +1,60 @@
+// The real window: SDL2 shows the frame in the 4:3 shape of the monitors the game was made
+// for, and turns the window's keyboard and pointer into what the BIOS and the driver gave.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Display.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace ehoardy::platform::sdl {
+
+class SdlDisplay : public Display {
+  public:
+    SdlDisplay() = default;
+    ~SdlDisplay() override;
+
+    bool open() override;
+    bool isOpen() const override { return window_ != nullptr; }
+    bool isWindow() const override { return true; }
+    void present(const Framebuffer& frame, const PointerView& pointer) override;
+    void pumpEvents(int waitMs) override;
+    std::string takeKey() override;
+    std::optional<HostPointer> takePointerChange() override;
+    bool closeRequested() const override { return closeRequested_; }
+    void close() override;
+
+  private:
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    void handle(const SDL_Event& event);
+    void render(const Framebuffer& frame, const PointerView& pointer);
+    Area screenArea() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<uint32_t> pixels_;
+    std::deque<std::string> keys_;
+    bool suppressText_ = false;
+    bool closeRequested_ = false;
+    bool needsRedraw_ = true;
+    uint64_t shownGeneration_ = ~uint64_t{0};
+    PointerView shownPointer_;
+    HostPointer host_;
+    bool pointerChanged_ = false;
+    int pressedSinceRead_ = 0;
+    bool hostCursorShown_ = true;
+};
+
+}  // namespace ehoardy::platform::sdl

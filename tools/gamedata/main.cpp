@@ -1,0 +1,4 @@
+// Placeholder until the game data tools are written.
+int main() {
+    return 0;
+}
