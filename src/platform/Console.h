@@ -17,6 +17,8 @@ class Console {
     void write(std::string_view text, int foreground, int background, bool lineEnd);
     void clear();
     void bell();
+    // The colour of what comes next (the echo of typed input).
+    void setColour(int foreground, int background) { colour(foreground, background); }
     // Input is about to be read: a line written without a line end is traced now.
     void beforeInput();
     // A line typed at the console, shown as typed; the cursor goes to the next line.

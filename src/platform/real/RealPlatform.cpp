@@ -40,9 +40,10 @@ ClockReading RealPlatform::readClock() {
 }
 
 std::string RealPlatform::readKey() {
+    // The program waits on the keyboard: a line written without a line end is shown now.
+    console_.beforeInput();
     poll();
     std::string key = display_->isOpen() ? display_->takeKey() : terminal_.readKey();
-    if (!key.empty()) console_.beforeInput();
     return key;
 }
 

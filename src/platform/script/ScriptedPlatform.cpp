@@ -40,9 +40,10 @@ ClockReading ScriptedPlatform::readClock() {
 }
 
 std::string ScriptedPlatform::readKey() {
+    // The program waits on the keyboard: a line written without a line end is shown now.
+    console_.beforeInput();
     poll();
     std::string key = runner_.takeKey();
-    if (!key.empty()) console_.beforeInput();
     return key;
 }
 

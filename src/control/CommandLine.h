@@ -1,0 +1,29 @@
+// The command line a board starts the game with: a drop-file path with optional switches,
+// LOCAL, or AUTHOR.
+#pragma once
+
+#include <string>
+
+#include "control/SwitchSet.h"
+
+namespace ehoardy::control {
+
+struct Run;
+
+// The text after the program name as the board gave it: the arguments joined by blanks.
+std::string commandLineFromArguments(int argc, char** argv);
+// Leading blanks removed, the letters a to z turned into capitals; every test works on this.
+std::string normaliseCommandLine(const std::string& typed);
+
+// Sets the three switches and cuts them off the command line. Paths on this system are full
+// of slashes, so the switches begin at the first word (at the start or after a blank) that
+// starts with /INIT, /CTS or /B:; the path is the text before that word, blanks included.
+// `typed`, when given, is the same command line as typed (same length), cut at the same place.
+void parseSwitches(std::string& commandLine, int16_t& initFossil, int16_t& ctsFlow,
+                   std::string& lockedBaud, std::string* typed = nullptr);
+
+// Reads the drop file the command line names, asks a console user's name, shows the credits
+// or prints the usage text. Returns with the caller known, or ends the program.
+void identifyCaller(Run& run, const std::string& typedCommandLine);
+
+}  // namespace ehoardy::control

@@ -1,0 +1,33 @@
+// The sysop's settings: the seven lines of "hoconfig.dta".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ehoardy::control {
+
+struct Run;
+
+struct Config {
+    // Lines 1 to 7 as read; lines 1, 2 and 7 are reserved.
+    std::array<std::string, 7> lines;
+
+    const std::string& ansiBulletinPath() const { return lines[2]; }
+    const std::string& avatarBulletinPath() const { return lines[3]; }
+    const std::string& gamesPerDay() const { return lines[4]; }
+    const std::string& makeUpAllowance() const { return lines[5]; }
+
+    // Games a player may play a day: gamesPerDay rounded, halves to even.
+    int16_t gamesAllowed() const;
+    // The bounds, applied to the texts: games a day below 0 become "1", above 10 "10";
+    // make-up games below 0 become "0", above 10 "10".
+    void applyBounds();
+};
+
+constexpr const char* configFileName = "hoconfig.dta";
+
+// Reads the configuration in section 10 of the error log.
+void readConfig(Run& run);
+
+}  // namespace ehoardy::control

@@ -1,0 +1,119 @@
+// The key input: polls the keyboard, the mouse and the clock, counts the caller's minutes
+// down, and ends idle runs and runs out of time.
+#include "control/KeyInput.h"
+
+#include "control/EndOfPlay.h"
+#include "control/ErrorTrap.h"
+#include "control/Run.h"
+#include "game/ClickMap.h"
+#include "game/MessageLine.h"
+#include "game/SelectionFrame.h"
+#include "shared/Text.h"
+
+namespace ehoardy::control {
+
+namespace {
+
+constexpr int idleMinuteChanges = 4;
+constexpr char altM = 50;
+
+std::string minuteDigits(Run& run) {
+    return run.platform.timeOfDay().substr(3, 2);
+}
+
+[[noreturn]] void endForInactivity(Run& run) {
+    std::string message = "No action for 3+ min! Exiting game.";
+    if (run.callerRecord.gamesToday > 0) message += " Game forfeited.";
+    game::clearMessage(run);
+    game::showMessage(run, message);
+    houseKeeping(run);
+}
+
+[[noreturn]] void endForTime(Run& run) {
+    game::clearMessage(run);
+    game::showMessage(run, "Sorry, you're out of time!");
+    waitSeconds(run, 3);
+    houseKeeping(run);
+}
+
+void switchMouse(Run& run) {
+    if (run.mouseOn) {
+        run.mouseOn = false;
+        run.mouse.hide();
+    } else if (run.mouseAvailable) {
+        game::drawSelectionFrame(run, run.selectionRow, run.selectionColumn, 1);
+        run.mouseOn = true;
+        run.mouse.show();
+    }
+}
+
+}  // namespace
+
+std::string waitForKey(Run& run, bool boardShown) {
+    int idle = idleMinuteChanges;
+    for (;;) {
+        // The caller closed the window: the run ends as when the caller leaves.
+        if (run.platform.leaveRequested()) houseKeeping(run);
+        std::string minute = minuteDigits(run);
+        if (minute != run.minuteMark) {
+            run.minuteMark = minute;
+            --run.caller.minutesLeft;
+            if (boardShown)
+                showMinutes(run);
+            else
+                showStatusMinutes(run);
+            if (--idle == 0) endForInactivity(run);
+            if (run.caller.minutesLeft < 1) endForTime(run);
+        }
+        if (run.mouseOn) {
+            platform::MouseReading m = run.mouse.read();
+            if (m.buttons > 0) {
+                game::clickMap(run, m.vertical, m.horizontal);
+                run.platform.trace().key(run.lastKey);
+                return run.lastKey;
+            }
+        }
+        run.lastKey = run.platform.readKey();
+        if (!run.lastKey.empty()) break;
+    }
+    run.lastKey = upperAscii(run.lastKey);
+    if (run.lastKey.size() > 1 && run.lastKey.back() == altM) switchMouse(run);
+    run.platform.trace().key(run.lastKey);
+    return run.lastKey;
+}
+
+std::string waitAnyKey(Run& run) {
+    std::string key;
+    while ((key = run.platform.readKey()).empty()) {
+        if (run.platform.leaveRequested()) closeAndEnd(run);
+        run.platform.untimedWait();
+    }
+    run.lastKey = upperAscii(key);
+    run.platform.trace().key(run.lastKey);
+    return run.lastKey;
+}
+
+void waitSeconds(Run& run, int seconds) {
+    double start = run.platform.secondsSinceMidnight();
+    for (;;) {
+        double elapsed = run.platform.secondsSinceMidnight() - start;
+        if (elapsed < 0) elapsed += 86400.0;
+        if (elapsed >= seconds) return;
+        if (run.platform.leaveRequested()) return;
+    }
+}
+
+void showMinutes(Run& run) {
+    int colour = run.caller.minutesLeft < 4 ? 8 : 0;
+    run.text.draw(3, 21, colour, 4, "     ");
+    run.text.draw(3, 21, colour, 4, numberText(run.caller.minutesLeft));
+    showStatusMinutes(run);
+}
+
+void showStatusMinutes(Run& run) {
+    run.text.setShadow(true);
+    run.text.draw(25, 69, 15, 1, numberText(run.caller.minutesLeft) + " min");
+    run.text.setShadow(false);
+}
+
+}  // namespace ehoardy::control

@@ -1,0 +1,72 @@
+// The run: everything the game keeps for the whole of one run of the program, and the parts
+// of the platform it works through. Built by the entry and passed by reference.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "control/Config.h"
+#include "control/SwitchSet.h"
+#include "display/Mouse.h"
+#include "display/ScreenSetup.h"
+#include "display/Surface.h"
+#include "display/TextRenderer.h"
+#include "door/CallerInfo.h"
+#include "game/DiceGrid.h"
+#include "game/RandomSource.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "records/PlayerRecord.h"
+
+namespace ehoardy::control {
+
+struct Run {
+    explicit Run(platform::Platform& p)
+        : platform(p),
+          files(p),
+          surface(p.framebuffer(), p.trace()),
+          text(surface, p.trace()),
+          mouse(p) {}
+
+    platform::Platform& platform;
+    platform::Files files;
+    display::Surface surface;
+    display::TextCell text;
+    display::Mouse mouse;
+    display::DieImages dice;
+
+    door::CallerInfo caller;
+    Config config;
+    SwitchSet switches;
+    // The drop-file path as the board typed it: case kept and not cut to 40.
+    std::string dropFileTyped;
+
+    // Error trap.
+    int16_t retryCount = 0;  // "Permission denied" failures of the whole run
+    bool inErrorTrap = false;
+    bool graphicsMode = false;  // plain text goes to the graphics screen once it is set up
+
+    // Key input.
+    std::string minuteMark;  // minute digits of the time of day when a change was last seen
+    std::string lastKey;
+    bool mouseOn = false;
+    bool mouseAvailable = false;
+    int16_t selectionRow = 1;  // the keyboard selection on the dice
+    int16_t selectionColumn = 1;
+
+    // Start-up and the menu.
+    std::string ansiIntroducer = "\x1b[";
+    int16_t delaySetting = 2;
+    int16_t gamesAllowed = 0;
+    int16_t playerCount = 0;
+    int16_t callerRecordNumber = 0;
+    bool makeUpOffer = true;
+    bool makeUpGameActive = false;
+    int16_t firstPlayer = -1;
+
+    records::PlayerRecord callerRecord;
+    game::RandomSource random;
+    game::DiceGrid grid;
+};
+
+}  // namespace ehoardy::control

@@ -1,0 +1,53 @@
+// CALLINFO.BBS: a text file of at least 29 lines.
+#include <vector>
+
+#include "control/ErrorTrap.h"
+#include "control/Run.h"
+#include "door/DropFiles.h"
+#include "shared/Text.h"
+
+namespace ehoardy::door {
+
+namespace {
+
+std::string connectionForBaudCode(int code) {
+    switch (code) {
+        case 0:
+            return "2400";
+        case 1:
+            return "300";
+        case 2:
+            return "1200";
+        case 3:
+            return "9600";
+        case 5:
+            return "LOCAL";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void readCallInfo(control::Run& run) {
+    std::vector<std::string> lines = control::guarded(run, 0, [&] {
+        platform::File file = run.files.openRead(dropFileOnDisk(run));
+        std::vector<std::string> read;
+        for (int n = 1; n <= 29; ++n)
+            read.push_back(file.readLine());
+        return read;
+    });
+    if (lines.size() < 29) return;
+    CallerInfo& caller = run.caller;
+    storeAndSplitName(run, lines[0]);
+    caller.setConnection(connectionForBaudCode(roundHalfEven16(numericValue(itemOf(lines[1])))));
+    caller.minutesLeft = roundHalfEven16(numericValue(itemOf(lines[4])));
+    caller.emulation = itemOf(lines[5]) == "COLOR" ? 1 : 0;
+    if (lines[27] == "LOCAL")
+        caller.setConnection("LOCAL");
+    else
+        caller.comPort = static_cast<int16_t>(portDigitValue(lines[28]) - 1);
+    caller.localDisplay = -1;
+}
+
+}  // namespace ehoardy::door

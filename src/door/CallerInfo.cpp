@@ -1,0 +1,30 @@
+// Storing the caller's fields at their fixed widths.
+#include "door/CallerInfo.h"
+
+#include "shared/Text.h"
+
+namespace ehoardy::door {
+
+std::string withoutControlCharacters(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127) c = ' ';
+    }
+    return out;
+}
+
+void CallerInfo::setDropFilePath(std::string_view text) {
+    dropFilePath = fixedWidth(text, dropFilePathWidth);
+}
+void CallerInfo::setFirstName(std::string_view text) {
+    firstName = fixedWidth(withoutControlCharacters(text), firstNameWidth);
+}
+void CallerInfo::setFullName(std::string_view text) {
+    fullName = fixedWidth(withoutControlCharacters(text), fullNameWidth);
+}
+void CallerInfo::setConnection(std::string_view text) {
+    connection = fixedWidth(text, connectionWidth);
+}
+
+}  // namespace ehoardy::door

@@ -1,0 +1,36 @@
+// What the game knows of the caller: name, connection, port, time left, terminal emulation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ehoardy::door {
+
+struct CallerInfo {
+    static constexpr size_t dropFilePathWidth = 40;
+    static constexpr size_t firstNameWidth = 15;
+    static constexpr size_t fullNameWidth = 25;
+    static constexpr size_t connectionWidth = 5;
+
+    // Text fields hold the character 0 in every position until something is stored in them.
+    std::string dropFilePath = std::string(dropFilePathWidth, '\0');
+    std::string firstName = std::string(firstNameWidth, '\0');
+    std::string fullName = std::string(fullNameWidth, '\0');
+    std::string connection = std::string(connectionWidth, '\0');
+    int16_t comPort = 0;       // counted from 0: COM1 is 0
+    int16_t localDisplay = 0;  // -1 when the output is also shown on the local console
+    int16_t minutesLeft = 0;
+    int16_t emulation = 0;  // 0 none, 1 ANSI, 2 AVATAR, 5 the local graphics console
+
+    void setDropFilePath(std::string_view text);
+    void setFirstName(std::string_view text);
+    void setFullName(std::string_view text);
+    void setConnection(std::string_view text);
+};
+
+// Names come from outside: control characters (below 32, and 127) are stored as blanks, so
+// that no name can break a file's lines or send codes to a caller's terminal.
+std::string withoutControlCharacters(std::string_view text);
+
+}  // namespace ehoardy::door

@@ -1,0 +1,53 @@
+// What the drop-file readers share: names, items, port digits, the file on disk.
+#include "control/Run.h"
+#include "door/DropFiles.h"
+#include "door/NameEntry.h"
+#include "platform/Files.h"
+#include "shared/Text.h"
+
+namespace ehoardy::door {
+
+SplitName splitCallerName(std::string_view fullName25) {
+    std::string name = fixedWidth(fullName25, CallerInfo::fullNameWidth);
+    SplitName split;
+    size_t blank = name.find(' ');
+    if (blank != std::string::npos) {
+        split.firstName = capitaliseName(name.substr(0, blank));
+        split.fullName = capitaliseName(name);
+    } else {
+        split.firstName = capitaliseName(name).substr(0, CallerInfo::firstNameWidth);
+        split.fullName = lowerAscii(name);
+    }
+    split.firstName = trimRight(split.firstName);
+    split.fullName = trimRight(split.fullName);
+    return split;
+}
+
+void storeAndSplitName(control::Run& run, std::string_view name) {
+    SplitName split = splitCallerName(name);
+    run.caller.setFirstName(split.firstName);
+    run.caller.setFullName(split.fullName);
+}
+
+std::string itemOf(std::string_view line) {
+    size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::string_view rest = line.substr(first);
+    return std::string(rest.substr(0, rest.find(',')));
+}
+
+int portDigitValue(std::string_view portText) {
+    // A colon or blanks after the port number are not its last character: COM2: and "COM2 "
+    // name the same port as COM2.
+    size_t end = portText.size();
+    while (end > 0 && (portText[end - 1] == ' ' || portText[end - 1] == ':'))
+        --end;
+    if (end == 0) return 0;
+    return static_cast<int>(roundHalfEven16(numericValue(portText.substr(end - 1, 1))));
+}
+
+std::string dropFileOnDisk(const control::Run& run) {
+    return platform::Files::findIgnoringCase(run.dropFileTyped);
+}
+
+}  // namespace ehoardy::door

@@ -1,0 +1,60 @@
+// LASTUSxx.DAT: one binary record of 1083 bytes.
+#include <vector>
+
+#include "control/ErrorTrap.h"
+#include "control/Run.h"
+#include "door/DropFiles.h"
+
+namespace ehoardy::door {
+
+namespace {
+constexpr size_t recordBytes = 1083;
+
+int16_t word(const std::vector<uint8_t>& record, size_t at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(record[at] | (record[at + 1] << 8)));
+}
+}  // namespace
+
+void readLastUser(control::Run& run) {
+    std::vector<uint8_t> record = control::guarded(run, 0, [&] {
+        std::string path = dropFileOnDisk(run);
+        // Opened as text first, so that a missing file is reported rather than created.
+        run.files.openRead(path).close();
+        platform::File file = run.files.openRead(path);
+        return file.readAt(0, recordBytes);
+    });
+    if (record.size() < recordBytes) return;
+    CallerInfo& caller = run.caller;
+    storeAndSplitName(run, std::string(reinterpret_cast<const char*>(record.data()), 25));
+    switch (static_cast<uint16_t>(word(record, 1024))) {
+        case 0:
+            caller.setConnection("LOCAL");
+            break;
+        case 300:
+            caller.setConnection("300");
+            break;
+        case 1200:
+            caller.setConnection("1200");
+            break;
+        case 2400:
+            caller.setConnection("2400");
+            break;
+        case 9600:
+            caller.setConnection("9600");
+            break;
+        case 19200:
+            caller.setConnection("19200");
+            break;
+        default:
+            break;
+    }
+    caller.comPort = word(record, 1026);
+    caller.minutesLeft = word(record, 1030);
+    caller.localDisplay = -1;
+    int flags = word(record, 146);
+    if (flags & 256) caller.emulation = 2;
+    if (flags & 32) caller.emulation = 1;
+    if (flags & 4) caller.emulation = 0;
+}
+
+}  // namespace ehoardy::door

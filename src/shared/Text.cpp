@@ -1,0 +1,92 @@
+// The program's text and number forms.
+#include "shared/Text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ehoardy {
+
+double numericValue(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    double value = 0;
+    bool digits = false;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        value = value * 10 + (text[at++] - '0');
+        digits = true;
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        double scale = 0.1;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            value += (text[at++] - '0') * scale;
+            scale /= 10;
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    return negative ? -value : value;
+}
+
+int64_t roundHalfEven(double value) {
+    if (!std::isfinite(value)) return 0;
+    if (value > 9.0e18) return std::numeric_limits<int64_t>::max();
+    if (value < -9.0e18) return std::numeric_limits<int64_t>::min();
+    double floor = std::floor(value);
+    double fraction = value - floor;
+    auto result = static_cast<int64_t>(floor);
+    if (fraction > 0.5 || (fraction == 0.5 && (result % 2 != 0))) ++result;
+    return result;
+}
+
+int16_t roundHalfEven16(double value) {
+    int64_t rounded = roundHalfEven(value);
+    if (rounded > 32767) return 32767;
+    if (rounded < -32768) return -32768;
+    return static_cast<int16_t>(rounded);
+}
+
+std::string numberText(int64_t value) {
+    return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+std::string numberField(int64_t value) {
+    return numberText(value) + " ";
+}
+
+std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string trimRight(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string fixedWidth(std::string_view text, size_t width) {
+    std::string out(text.substr(0, std::min(text.size(), width)));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string padLeft(std::string_view text, size_t width) {
+    if (text.size() >= width) return std::string(text);
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+}  // namespace ehoardy

@@ -1,0 +1,54 @@
+// Whole runs of the program in the scripted mode, in a fresh game folder of their own.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ehoardy::testing {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // standard output: the plain text screen
+    std::string err;  // standard error
+    std::vector<std::string> trace;
+
+    // Trace lines that start with `prefix`.
+    std::vector<std::string> lines(const std::string& prefix) const;
+    bool has(const std::string& line) const;
+    // Index of the first trace line equal to `line` at or after `from`; -1 when none.
+    int find(const std::string& line, int from = 0) const;
+    // Index of the first trace line containing `part` at or after `from`; -1 when none.
+    int findPart(const std::string& part, int from = 0) const;
+};
+
+class GameFolder {
+  public:
+    // A temporary folder with the game's data files and a configuration of `gamesPerDay`
+    // and `makeUps`; removed again when the folder object goes.
+    explicit GameFolder(const std::string& gamesPerDay = "3", const std::string& makeUps = "2");
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    void remove(const std::string& name) const;
+
+    // Runs ehoardy in the folder with `arguments`, the script text and extra environment
+    // variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of the folder).
+    RunResult run(const std::vector<std::string>& arguments, const std::string& script,
+                  std::map<std::string, std::string> environment = {}) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The configuration file's bytes for the seven given lines.
+std::string configText(const std::vector<std::string>& lines);
+
+}  // namespace ehoardy::testing
