@@ -1,11 +1,43 @@
-// The farewell screen and the closing steps.
+// The end of play, the farewell screen and the closing steps.
 #include "control/EndOfPlay.h"
 
+#include "control/KeyInput.h"
 #include "control/Run.h"
+#include "game/MessageLine.h"
 #include "platform/RunEnd.h"
+#include "records/Bulletins.h"
+#include "records/DayCounters.h"
+#include "records/HallOfFame.h"
+#include "records/HighScores.h"
+#include "records/PlayerFile.h"
 #include "shared/Text.h"
 
 namespace ehoardy::control {
+
+void endOfPlay(Run& run) {
+    if (run.makeUpOffer) records::makeUpScreen(run);
+    if (run.mouseOn) run.mouse.hide();
+    game::clearMessage(run);
+    game::showMessage(run, "Game over. View High Scores? (Y/n)");
+    for (;;) {
+        std::string key = waitForKey(run, true);
+        if (key == "Y" || key == "\r") {
+            records::showHighScores(run);
+            thanksScreen(run, false);
+        }
+        if (key == "N") break;
+    }
+    game::clearMessage(run);
+    game::showMessage(run, "View Hall of Fame? (y/N)");
+    for (;;) {
+        std::string key = waitForKey(run, true);
+        if (key == "Y") {
+            records::showHallOfFame(run);
+            thanksScreen(run, false);
+        }
+        if (key == "N" || key == "\r") thanksScreen(run, false);
+    }
+}
 
 void thanksScreen(Run& run, bool afterMenuQuit) {
     run.surface.clear();
@@ -19,6 +51,11 @@ void thanksScreen(Run& run, bool afterMenuQuit) {
 }
 
 void houseKeeping(Run& run) {
+    if (run.makeUpGameActive) {
+        run.callerRecord.gamesToday = 3;
+        records::writePlayer(run, 110);
+    }
+    records::writeBulletins(run);
     closeAndEnd(run);
 }
 

@@ -1,10 +1,13 @@
-// The end of a run: the farewell screen, the closing steps and the end of the program.
+// The end of a run: the questions after the last game, the farewell screen, the closing
+// steps and the end of the program.
 #pragma once
 
 namespace ehoardy::control {
 
 struct Run;
 
+// The make-up days (when offered), then "View High Scores?" and "View Hall of Fame?".
+[[noreturn]] void endOfPlay(Run& run);
 // The farewell screen. After the menu's quit entry the program ends at once; otherwise the
 // closing steps follow.
 [[noreturn]] void thanksScreen(Run& run, bool afterMenuQuit);

@@ -13,10 +13,13 @@
 #include "display/TextRenderer.h"
 #include "door/CallerInfo.h"
 #include "game/DiceGrid.h"
+#include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "records/HallOfFame.h"
 #include "records/PlayerRecord.h"
+#include "records/Ranking.h"
 
 namespace ehoardy::control {
 
@@ -65,8 +68,12 @@ struct Run {
     int16_t firstPlayer = -1;
 
     records::PlayerRecord callerRecord;
+    records::Ranking ranking;
+    // The newest entry of the hall of fame read or written in this run: last month's champion.
+    records::HallOfFameEntry newestEntry;
     game::RandomSource random;
     game::DiceGrid grid;
+    game::GameState game;
 };
 
 }  // namespace ehoardy::control

@@ -5,10 +5,14 @@
 #include "control/Config.h"
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
+#include "control/GameStart.h"
 #include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
 #include "control/TitleScreen.h"
+#include "records/HallOfFame.h"
+#include "records/HighScores.h"
+#include "records/Instructions.h"
 #include "records/PlayerFile.h"
 #include "shared/Text.h"
 
@@ -21,7 +25,24 @@ void setUpGraphics(Run& run) {
     run.graphicsMode = true;
 }
 
-[[noreturn]] void menuLoop(Run& run);
+// Returns when the scores or the instructions were shown: the title comes again.
+void menuLoop(Run& run) {
+    for (;;) {
+        std::string key = waitForKey(run, false);
+        run.text.draw(22, 44, 15, 1, key);
+        if (key == "1" || key == "\r") startGame(run);
+        if (key == "2") {
+            records::showHighScores(run);
+            return;
+        }
+        if (key == "3") {
+            records::showInstructions(run);
+            return;
+        }
+        if (key == "4") thanksScreen(run, true);
+        run.text.draw(22, 44, 15, 1, "1");
+    }
+}
 
 [[noreturn]] void titleLoop(Run& run) {
     for (;;) {
@@ -31,18 +52,10 @@ void setUpGraphics(Run& run) {
         run.text.setShadow(true);
         run.text.draw(5, 62, 14, 1, "EGA v1.2");
         waitSeconds(run, 2);
+        records::monthCheck(run);
         run.gamesAllowed = run.config.gamesAllowed();
         mainMenu(run);
         menuLoop(run);
-    }
-}
-
-void menuLoop(Run& run) {
-    for (;;) {
-        std::string key = waitForKey(run, false);
-        run.text.draw(22, 44, 15, 1, key);
-        if (key == "4") thanksScreen(run, true);
-        run.text.draw(22, 44, 15, 1, "1");
     }
 }
 
@@ -57,6 +70,7 @@ void runProgram(Run& run, const std::string& typedCommandLine) {
     guarded(run, 10, [&] { identifyCaller(run, typedCommandLine); });
     records::openPlayerFile(run).close();
     if (run.playerCount == 0) run.playerCount = 1;
+    run.ranking.resize(run.playerCount);
     if (run.caller.connection.find("LOC") != std::string::npos) run.caller.setConnection("LOCAL");
     if (run.caller.connection != "LOCAL") handOffCaller(run);
     run.caller.emulation = 5;

@@ -1,7 +1,11 @@
-// The player file "hoplayer.dta": one 53-byte record a player, reached by record number.
+// The player file "hoplayer.dta": one 53-byte record a player, reached by record number. The
+// file is opened and closed within each step, never kept open across a wait.
 #pragma once
 
+#include <vector>
+
 #include "platform/Files.h"
+#include "records/PlayerRecord.h"
 
 namespace ehoardy::control {
 struct Run;
@@ -14,5 +18,23 @@ constexpr const char* playerFileName = "hoplayer.dta";
 // Opens the file for record access (created empty when missing) and sets the player count
 // from its length, rounded halves to even. The caller closes it.
 platform::File openPlayerFile(control::Run& run);
+// Every whole record of an open player file, in record order.
+std::vector<PlayerRecord> readAllRecords(platform::File& file, int count);
+
+// Finds the caller's record (the first whose name, trailing blanks removed, equals the full
+// name exactly) or makes a new one at the end. Leaves the file open for the day's reset.
+platform::File findOrAddPlayer(control::Run& run);
+// Writes the caller's record at its number into an open file.
+void writePlayerInto(control::Run& run, platform::File& file);
+// Opens the file, writes the caller's record, closes it; failures in `section`.
+void writePlayer(control::Run& run, int section);
+
+// The bookings of a game's end. They redraw the day counters and write the record.
+void recordWin(control::Run& run, int32_t playerScore, int section);
+void recordLoss(control::Run& run, int32_t computerScore, int section);
+void recordForfeit(control::Run& run, bool penalised, int section);
+
+// Every record into the ranking tables, highest score first, equal scores in record order.
+void loadRanking(control::Run& run);
 
 }  // namespace ehoardy::records

@@ -57,6 +57,22 @@ std::string numberField(int64_t value) {
     return numberText(value) + " ";
 }
 
+std::string formatThousands(int64_t value) {
+    if (value == 0) return "0";
+    // The groups are counted on the digits alone, so that no comma follows the minus sign.
+    std::string out = value < 0 ? "-" : "";
+    std::string digits = std::to_string(value);
+    if (value < 0) digits.erase(0, 1);
+    size_t length = digits.size();
+    for (size_t i = 1; i <= length; ++i) {
+        out += digits[i - 1];
+        if ((length > 3 && i == length - 3) || (length > 6 && i == length - 6) ||
+            (length > 9 && i == length - 9))
+            out += ',';
+    }
+    return out;
+}
+
 std::string upperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)

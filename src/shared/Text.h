@@ -21,6 +21,10 @@ std::string numberText(int64_t value);
 // A number as text files hold it: a blank or minus sign, the digits, one trailing blank.
 std::string numberField(int64_t value);
 
+// A score as every screen and file shows it: "0", or the digits (a leading minus sign when
+// negative) with a comma before each group of three counted from the right.
+std::string formatThousands(int64_t value);
+
 std::string upperAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
 std::string trimRight(std::string_view text);  // trailing blanks removed

@@ -17,10 +17,10 @@ namespace ehoardy::testing {
 namespace fs = std::filesystem;
 
 std::vector<std::string> RunResult::lines(const std::string& prefix) const {
-    std::vector<std::string> out;
+    std::vector<std::string> found;
     for (const auto& line : trace)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    return out;
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
 }
 
 bool RunResult::has(const std::string& line) const {

@@ -1,0 +1,27 @@
+// The player's choice of dice after a roll with points: the key loop with the keyboard
+// selection, the direct selection, the toggles, and the look at the delay keys before rolls.
+#pragma once
+
+namespace ehoardy::control {
+struct Run;
+}
+
+namespace ehoardy::game {
+
+enum class SelectionEnd { rollOn, bank, win };
+
+// Ends when the player rolls on (a valid selection scored), banks (no win), or banks past
+// the winning line. A forfeit leaves through the forfeit question.
+SelectionEnd selectDice(control::Run& run);
+// One look at the keyboard without waiting, made before every roll.
+void pollDelayKeys(control::Run& run);
+
+// Where the keyboard selection goes from (row, column) for a movement key, skipping set-aside
+// dice; the keys of the keypad, "1" to "9" but "5".
+struct Place {
+    int row;
+    int column;
+};
+Place moveSelection(const control::Run& run, Place from, char key);
+
+}  // namespace ehoardy::game

@@ -1,0 +1,72 @@
+// The high-scores screen.
+#include "records/HighScores.h"
+
+#include "control/KeyInput.h"
+#include "control/Run.h"
+#include "control/TitleScreen.h"
+#include "game/Board.h"
+#include "records/HallOfFame.h"
+#include "records/PlayerFile.h"
+#include "records/Standings.h"
+
+namespace ehoardy::records {
+
+namespace {
+
+constexpr int firstTableRow = 11;
+constexpr int pageEndRow = 21;
+constexpr int promptRow = 22;
+
+void pagingPrompt(control::Run& run) {
+    int column = 31;
+    const std::pair<int, const char*> pieces[] = {
+        {11, "["}, {15, "C"}, {11, "]ontinue or ["}, {15, "q"}, {11, "]uit"}};
+    for (auto [colour, text] : pieces) {
+        run.text.draw(promptRow, column, colour, 0, text);
+        column += static_cast<int>(std::string_view(text).size());
+    }
+}
+
+}  // namespace
+
+void showHighScores(control::Run& run) {
+    readHallOfFame(run);
+    loadRanking(run);
+    run.surface.clear();
+    control::statusLine(run);
+    const HallOfFameEntry& champion = run.newestEntry;
+    run.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
+    run.text.draw(2, 35, 12, 0, "High Scores");
+    run.text.draw(4, 30, 12, 0, "Last Month's Champion");
+    run.text.draw(5, championColumn(champion.champion, champion.scoreText), 14, 0,
+                  champion.champion + " - " + champion.scoreText);
+    run.text.draw(8, 49, 15, 0, standingsHeader);
+    run.text.draw(9, 2, 15, 0, standingsColumns);
+    for (int y : {258, 216, 62})
+        run.surface.line(7, y, 631, y, 12);
+
+    int row = firstTableRow;
+    for (int rank = 1; rank <= run.playerCount; ++rank) {
+        run.text.draw(row, 2, 14, 0, standingsFirstPiece(run.ranking, rank));
+        run.text.draw(row, 47, 14, 0, standingsSecondPiece(run.ranking, rank));
+        ++row;
+        if (row == pageEndRow) {
+            pagingPrompt(run);
+            if (control::waitForKey(run, false) == "Q") break;
+            row = firstTableRow;
+            game::clearListArea(run);
+        }
+    }
+    run.surface.platformText(promptRow, 1, std::string(60, ' '));
+    run.text.draw(promptRow, 29, 15, 0, "View Hall of Fame? (y/N)");
+    for (;;) {
+        std::string key = control::waitForKey(run, false);
+        if (key == "Y") {
+            showHallOfFame(run);
+            return;
+        }
+        if (key == "N" || key == "\r") return;
+    }
+}
+
+}  // namespace ehoardy::records

@@ -1,0 +1,21 @@
+// The pieces of a ranked player's line, shared by the high-scores screen and the bulletins.
+#pragma once
+
+#include <string>
+
+#include "records/Ranking.h"
+
+namespace ehoardy::records {
+
+// Rank, the 25 characters of the name and the score (written at text column 2).
+std::string standingsFirstPiece(const Ranking& ranking, int rank);
+// Last date played, won, lost and the average score a game (written at column 47).
+std::string standingsSecondPiece(const Ranking& ranking, int rank);
+// The column of the champion line "champion - score", centred.
+int championColumn(const std::string& champion, const std::string& scoreText);
+
+constexpr const char* standingsHeader = " Last      Games      Average";
+constexpr const char* standingsColumns =
+    "Rank  Name                       Score         Played    Won/Lost   Score/Game";
+
+}  // namespace ehoardy::records
