@@ -35,16 +35,21 @@ void Console::write(std::string_view text, int foreground, int background, bool 
 }
 
 void Console::tracePending() {
-    if (hasPending_ && !pendingTraced_) trace_.console(pending_);
+    // What was written on the line after its first part was traced (at an input) is traced
+    // on its own when the line ends.
+    if (hasPending_ && (!pendingTraced_ || pending_.size() > tracedLength_))
+        trace_.console(pending_.substr(pendingTraced_ ? tracedLength_ : 0));
     pending_.clear();
     hasPending_ = false;
     pendingTraced_ = false;
+    tracedLength_ = 0;
 }
 
 void Console::beforeInput() {
-    if (hasPending_ && !pendingTraced_) {
-        trace_.console(pending_);
+    if (hasPending_ && (!pendingTraced_ || pending_.size() > tracedLength_)) {
+        trace_.console(pending_.substr(pendingTraced_ ? tracedLength_ : 0));
         pendingTraced_ = true;
+        tracedLength_ = pending_.size();
     }
 }
 
@@ -60,6 +65,7 @@ void Console::echoInput(std::string_view line, bool terminalEchoed) {
     pending_.clear();
     hasPending_ = false;
     pendingTraced_ = false;
+    tracedLength_ = 0;
 }
 
 void Console::clear() {
@@ -74,8 +80,7 @@ void Console::bell() {
 }
 
 void Console::finish() {
-    if (hasPending_ && !pendingTraced_) trace_.console(pending_);
-    hasPending_ = false;
+    tracePending();
     if (ansi_) std::fputs("\x1b[0m", out_);
     std::fflush(out_);
 }

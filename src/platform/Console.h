@@ -33,6 +33,7 @@ class Console {
     std::FILE* out_;
     bool ansi_ = false;
     bool pendingTraced_ = false;
+    size_t tracedLength_ = 0;
     std::string pending_;
     bool hasPending_ = false;
 };
