@@ -109,7 +109,8 @@ RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         std::string entry = *e;
-        if (entry.rfind("EHOARDY_", 0) != 0) env.push_back(entry);
+        std::string name = entry.substr(0, entry.find('='));
+        if (entry.rfind("EHOARDY_", 0) != 0 && environment.count(name) == 0) env.push_back(entry);
     }
     for (const auto& [name, value] : environment)
         env.push_back(name + "=" + value);
