@@ -23,6 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// The window's system libraries (X11, Mesa, D-Bus) keep memory to the end of the process and
+// unload some of it before a leak check could name it; the game's own memory is checked by
+// every headless run.
+const std::string noLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -107,9 +112,9 @@ TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     GameFolder folder;
     folder.write("name.txt", "Ann Lee\n");
     fs::path trace = folder.file("trace.txt");
-    pid_t game =
-        spawn({EHOARDY_BINARY, "LOCAL"}, {"DISPLAY=" + x.name(), "EHOARDY_TRACE=" + trace.string()},
-              folder.path().string(), folder.file("name.txt").string());
+    pid_t game = spawn({EHOARDY_BINARY, "LOCAL"},
+                       {"DISPLAY=" + x.name(), "EHOARDY_TRACE=" + trace.string(), noLeakCheck},
+                       folder.path().string(), folder.file("name.txt").string());
     ASSERT_GT(game, 0);
     bool menu = waitFor([&] { return slurp(trace).find("Select: [ ]") != std::string::npos; }, 20s);
     auto xdotool = [&](std::vector<std::string> args) {
@@ -154,8 +159,9 @@ TEST(Window, AScriptedRunInAWindowDrawsWhatHeadlessDraws) {
     ASSERT_TRUE(x.running());
     GameFolder folder, other;
     const std::string script = "type ann lee\nuntil Select:\nshot menu.png\nkey 4\n";
-    RunResult inWindow =
-        folder.run({"LOCAL"}, script, {{"EHOARDY_VIDEO", "window"}, {"DISPLAY", x.name()}});
+    RunResult inWindow = folder.run(
+        {"LOCAL"}, script,
+        {{"EHOARDY_VIDEO", "window"}, {"DISPLAY", x.name()}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     RunResult headless = other.run({"LOCAL"}, script);
     EXPECT_EQ(inWindow.exitCode, 0);
     EXPECT_TRUE(inWindow.has("mode graphics"));
