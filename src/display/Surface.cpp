@@ -37,6 +37,20 @@ const std::array<uint64_t, 256>& spreadBits() {
     return table;
 }
 
+// Short rows are the common case (text boxes); word stores beat a string instruction there.
+void fillRow(uint8_t* at, int count, uint8_t value) {
+    if (count < 8) {
+        for (int i = 0; i < count; ++i)
+            at[i] = value;
+        return;
+    }
+    uint64_t word = 0x0101010101010101ULL * value;
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        std::memcpy(at + i, &word, 8);
+    if (i < count) std::memcpy(at + count - 8, &word, 8);
+}
+
 }  // namespace
 
 int Surface::pixelColumn(int x) const {
@@ -74,9 +88,34 @@ void Surface::draw(int x1, int y1, int x2, int y2, int attribute, uint16_t style
     if (shape == Shape::filled) {
         int left = std::max(std::min(c1, c2), 0), right = std::min(std::max(c1, c2), width - 1);
         int top = std::max(std::min(r1, r2), 0), bottom = std::min(std::max(r1, r2), height - 1);
+        if (left > right) return;
         for (int r = top; r <= bottom; ++r)
-            for (int c = left; c <= right; ++c)
-                frame_.at(c, r) = static_cast<uint8_t>(attribute & 15);
+            fillRow(&frame_.at(left, r), right - left + 1, static_cast<uint8_t>(attribute & 15));
+        return;
+    }
+    if (shape == Shape::line && r1 == r2) {
+        // A row: eight pixels at a time, each style byte spread to a byte mask.
+        int from = std::min(c1, c2), to = std::max(c1, c2);
+        if (r1 < 0 || r1 >= height) return;
+        auto value = static_cast<uint8_t>(attribute & 15);
+        const uint64_t fillWord = 0x0101010101010101ULL * value;
+        const auto& spread = spreadBits();
+        uint8_t* row = &frame_.at(0, r1);
+        for (int c = from, k = 0; c <= to && c < width; c += 8, ++k) {
+            auto bits = static_cast<unsigned>((k & 1) ? style & 0xFF : style >> 8);
+            int n = std::min(8, to - c + 1);
+            if (n < 8) bits &= (0xFFu << (8 - n)) & 0xFFu;
+            if (bits == 0 || c + 8 <= 0) continue;
+            if (c < 0 || c + 8 > width) {
+                for (int i = 0; i < 8; ++i)
+                    if ((bits & (0x80u >> i)) && c + i >= 0 && c + i < width) row[c + i] = value;
+                continue;
+            }
+            uint64_t mask = spread[bits] * 0xFF, eight = 0;
+            std::memcpy(&eight, row + c, 8);
+            eight = (eight & ~mask) | (fillWord & mask);
+            std::memcpy(row + c, &eight, 8);
+        }
         return;
     }
     // A pixel line from its left end (its first point when upright), style bit 15 first.

@@ -177,7 +177,7 @@ prompt:
         if (run.mouseOn) run.mouse.hide();
         if (key == "\x16") {
             if (!directSelection(run)) continue;
-            key = "5";
+            key.assign(1, '5');
         }
         bool toggled = key == "5" || key == " ";
         if (toggled) toggle(run);
