@@ -2,6 +2,7 @@
 // xdotool as a person would, and a scripted run shown in a window drawing what headless draws.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,17 +78,38 @@ bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return done();
 }
 
-// A virtual X server for the length of a test.
+// A virtual X server for the length of a test. Xvfb picks a free display itself and says which
+// (-displayfd), so that tests running side by side never share one.
 class VirtualDisplay {
   public:
     VirtualDisplay() {
-        for (int number = 90; number < 140 && pid_ <= 0; ++number) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-            display_ = ":" + std::to_string(number);
-            pid_ = spawn({"Xvfb", display_, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (pid_ > 0 && !waitFor([&] { return fs::exists(socket); }, 5s)) stop();
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> args = {"Xvfb", "-displayfd",  "3",         "-screen",
+                                         "0",    "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            stop();
+            return;
         }
+        display_ = ":" + number;
     }
     ~VirtualDisplay() { stop(); }
     bool running() const { return pid_ > 0; }
