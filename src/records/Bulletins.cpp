@@ -39,14 +39,20 @@ std::string bulletinText(const control::Run& run, int emulation) {
     for (int row : {7, 10, 21})
         line(cursorCodeOf(emulation, row, 2) + colorCodeOf(emulation, 0, 3, 0, 0) +
              std::string(78, '\xC4'));
-    Ranking shown = run.ranking;
     int players = std::min(static_cast<int>(run.playerCount), listedPlayers);
+    Ranking shown;
+    shown.resize(players);
     for (int rank = 1; rank <= players; ++rank) {
-        shown.names[static_cast<size_t>(rank)] = safe(shown.names[static_cast<size_t>(rank)]);
+        auto at = static_cast<size_t>(rank);
+        shown.names[at] = safe(run.ranking.names[at]);
+        shown.scores[at] = run.ranking.scores[at];
+        shown.dates[at] = run.ranking.dates[at];
+        shown.wonLost[at] = run.ranking.wonLost[at];
+    }
+    for (int rank = 1; rank <= players; ++rank)
         line(cursorCodeOf(emulation, 10 + rank, 2) + colorCodeOf(emulation, 1, 3, 0, 0) +
              standingsFirstPiece(shown, rank) + cursorCodeOf(emulation, 10 + rank, 47) +
              standingsSecondPiece(shown, rank));
-    }
     line(cursorCodeOf(emulation, 21, 1));
     return text;
 }

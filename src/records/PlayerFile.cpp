@@ -79,7 +79,7 @@ void recordWin(control::Run& run, int32_t playerScore, int section) {
 void recordLoss(control::Run& run, int32_t computerScore, int section) {
     // The losses fill the low 9 bits: a 512th loss would carry into the wins, so the count
     // stops at 511.
-    if (run.callerRecord.wonLost % 512 < 511) run.callerRecord.wonLost += 1;
+    if (run.callerRecord.losses() < 511) run.callerRecord.wonLost += 1;
     run.callerRecord.monthScore += 47500 - 5 * computerScore;
     if (run.callerRecord.monthScore < 0) run.callerRecord.monthScore = 0;
     showDayCounters(run);

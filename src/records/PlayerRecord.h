@@ -21,8 +21,11 @@ struct PlayerRecord {
     int16_t makeUpsToday = 0;
     int32_t wonLost = 0;  // games won * 512 + games lost
 
-    int wins() const { return wonLost / 512; }
-    int losses() const { return wonLost % 512; }
+    // Divided by 512 rounded down, and what is left (0 to 511), whatever the sign.
+    int wins() const { return winsOf(wonLost); }
+    int losses() const { return lossesOf(wonLost); }
+    static int winsOf(int32_t packed) { return static_cast<int>(packed >> 9); }
+    static int lossesOf(int32_t packed) { return static_cast<int>(packed & 511); }
 
     std::array<uint8_t, bytes> encode() const;
     static PlayerRecord decode(const uint8_t* record);

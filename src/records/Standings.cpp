@@ -1,6 +1,7 @@
 // Formatting a player's standing.
 #include "records/Standings.h"
 
+#include "records/PlayerRecord.h"
 #include "shared/Text.h"
 
 namespace ehoardy::records {
@@ -26,8 +27,8 @@ std::string standingsFirstPiece(const Ranking& ranking, int rank) {
 std::string standingsSecondPiece(const Ranking& ranking, int rank) {
     auto at = static_cast<size_t>(rank);
     int32_t wonLost = ranking.wonLost[at];
-    int won = wonLost / 512;
-    int lost = wonLost % 512;
+    int won = PlayerRecord::winsOf(wonLost);
+    int lost = PlayerRecord::lossesOf(wonLost);
     int32_t score = ranking.scores[at];
     // A player without a game has no average, whatever an outside program put in the score.
     int64_t average = (score == 0 || won + lost == 0)

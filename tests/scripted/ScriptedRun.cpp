@@ -51,9 +51,14 @@ GameFolder::GameFolder(const std::string& gamesPerDay, const std::string& makeUp
     char* made = mkdtemp(pattern.data());
     if (made == nullptr) throw std::runtime_error("cannot make a temporary folder");
     path_ = made;
-    for (const char* name :
-         {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega", "hoplayer.doc"})
-        fs::copy_file(fs::path(EHOARDY_GAME_DIR) / name, path_ / name);
+    try {
+        for (const char* name : {"die.img", "homain0.ega", "homain1.ega", "homain2.ega",
+                                 "homain3.ega", "hoplayer.doc"})
+            fs::copy_file(fs::path(EHOARDY_GAME_DIR) / name, path_ / name);
+    } catch (...) {
+        fs::remove_all(path_);
+        throw;
+    }
     write("hoconfig.dta", configText({"Hoardy configuration", "reserved", "hotopten.ans",
                                       "hotopten.avt", gamesPerDay, makeUps, "reserved"}));
 }

@@ -45,7 +45,7 @@ TEST(StartUp, LocalCallerReachesTheMenuAndQuitsThroughTheFarewell) {
     EXPECT_FALSE(folder.exists("ehoerror.log"));
 }
 
-TEST(StartUp, ScoresAndInstructionsKeysActAsAnyOtherKeyUntilTheirScreensExist) {
+TEST(StartUp, AnUnknownMenuKeyShowsOneAgain) {
     GameFolder folder;
     RunResult r = folder.run({"LOCAL"}, "type Ann\nuntil Select:\nkey x\nkey 4\n");
     EXPECT_EQ(r.exitCode, 0);
