@@ -47,7 +47,14 @@ int portDigitValue(std::string_view portText) {
 }
 
 std::string dropFileOnDisk(const control::Run& run) {
-    return platform::Files::findIgnoringCase(run.dropFileTyped);
+    const std::string& typed = run.dropFileTyped;
+    std::string found = platform::Files::findIgnoringCase(typed);
+    if (found != typed || run.files.exists(typed)) return found;
+    // The switches are cut off together with the blank before them, and DOS paid no heed to
+    // blanks at the end of a file name: "DOOR.SYS /INIT" names DOOR.SYS.
+    std::string trimmed = trimRight(typed);
+    if (trimmed == typed) return typed;
+    return platform::Files::findIgnoringCase(trimmed);
 }
 
 }  // namespace ehoardy::door

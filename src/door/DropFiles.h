@@ -36,7 +36,8 @@ std::string itemOf(std::string_view line);
 // The value of the port digit at the end of a port text such as COM2, COM2: or "COM2 ".
 int portDigitValue(std::string_view portText);
 // The drop file as the board named it, or the file in its folder whose name matches it
-// case-insensitively.
+// case-insensitively; blanks at the end of the name (left by the switches cut off after it)
+// count for nothing, as they never did for a file name.
 std::string dropFileOnDisk(const control::Run& run);
 
 }  // namespace ehoardy::door

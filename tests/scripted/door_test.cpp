@@ -1,0 +1,273 @@
+// Whole runs started by a board with a drop file: callers played here or handed to the remote
+// edition, drop files that cannot be read, and how the file on disk is found.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "scripted/ScriptedRun.h"
+
+namespace ehoardy::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string padded(const std::string& text, size_t width) {
+    std::string out = text.substr(0, std::min(text.size(), width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string doorSys(const std::string& port, const std::string& baud, const std::string& name,
+                    const std::string& minutes) {
+    std::vector<std::string> lines(20, "x");
+    lines[0] = port;
+    lines[1] = baud;
+    lines[5] = "Y";
+    lines[9] = name;
+    lines[18] = minutes;
+    lines[19] = "GR";
+    return crlfLines(lines);
+}
+
+std::string dorInfo(const std::string& port, const std::string& baud) {
+    return crlfLines(
+        {"THE BOARD", "SYS", "OP", port, baud, "0", "JOHN", "MCDONALD", "TOWN", "1", "10", "45"});
+}
+
+// The remote edition's stand-in keeps the hand-off file as it found it.
+void putStandIn(const GameFolder& folder) {
+    folder.write("hoardy", "#!/bin/sh\ncp horemote.dta handed-over.dta\n");
+    chmod(folder.file("hoardy").c_str(), 0755);
+}
+
+std::vector<std::string> handOffLines(const GameFolder& folder) {
+    std::string text = folder.read("handed-over.dta");
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back("unended: " + text.substr(at));
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+const std::string quitFromMenu = "until Select:\nkey 4\n";
+
+TEST(DoorCaller, LocalDoorSysCallerReachesTheTitleScreen) {
+    GameFolder folder;
+    folder.write("DOOR.SYS", doorSys("COM0:", "0", "JOHN SMITH", "45"));
+    RunResult r = folder.run({"DOOR.SYS"}, quitFromMenu);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    int opened = r.find("file open DOOR.SYS");
+    int graphics = r.find("mode graphics", opened);
+    int title = r.find("text 7 20 15 5 1 H O A R D Y", graphics);
+    int name = r.find("text 25 2 15 1 1 John Smith               ", title);
+    int minutes =
+        r.find("text 25 27 15 1 1  |            EGA Hoardy v1.2            | 45 min", name);
+    EXPECT_GE(opened, 0);
+    EXPECT_GE(graphics, 0);
+    EXPECT_GE(title, 0);
+    EXPECT_GE(name, 0);
+    EXPECT_GE(minutes, 0);
+    EXPECT_FALSE(r.has("exec ./hoardy"));
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+    EXPECT_EQ(r.trace.back(), "exit 0");
+}
+
+TEST(DoorCaller, SerialDorInfoCallerIsHandedOffWithTheSwitches) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string path;  // line 1: the command line in capitals without its switches
+        std::string initFossil, ctsFlow, lockedBaud;
+    };
+    const Case cases[] = {
+        {{"DORINFO1.DEF"}, "DORINFO1.DEF", " 0 ", " 0 ", ""},
+        {{"DORINFO1.DEF", "/INIT", "/CTS", "/B:19200"}, "DORINFO1.DEF ", " 1 ", " 1 ", "19200"},
+        {{"dorinfo1.def", "/INIT", "/B:96"}, "DORINFO1.DEF ", " 1 ", " 0 ", "96"},
+        {{"DORINFO1.DEF", "/CTS", "/B:1"}, "DORINFO1.DEF ", " 0 ", " 1 ", "1"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        putStandIn(folder);
+        folder.write("DORINFO1.DEF", dorInfo("COM2", "2400 BAUD,N,8,1"));
+        RunResult r = folder.run(c.arguments, "");
+        std::string what = c.path + c.lockedBaud;
+        EXPECT_EQ(r.exitCode, 0) << what << r.err;
+        EXPECT_TRUE(r.has("exec ./hoardy")) << what;
+        EXPECT_FALSE(r.has("mode graphics")) << what;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << what;
+        const std::vector<std::string> expected = {
+            padded(c.path, 40),
+            padded("John", 15),
+            padded("John McDonald", 25),
+            "2400 ",
+            " 1 ",
+            "-1 ",
+            " 45 ",
+            " 1 ",
+            c.initFossil,
+            c.ctsFlow,
+            c.lockedBaud,
+        };
+        EXPECT_EQ(handOffLines(folder), expected) << what;
+    }
+}
+
+TEST(DoorCaller, PathWithBothDatAndDoorSysIsReadAsDoorSysThenAsLastUser) {
+    GameFolder folder;
+    putStandIn(folder);
+    // Both readers find what they read in one file: the DOOR.SYS lines at the start of a
+    // 1083-byte record whose flags are 0.
+    std::string bytes(1083, '\0');
+    std::string text = doorSys("COM2:", "19200", "JANE DOE", "45");
+    bytes.replace(0, text.size(), text);
+    auto put = [&](size_t at, uint16_t value) {
+        bytes[at] = static_cast<char>(value & 0xFF);
+        bytes[at + 1] = static_cast<char>(value >> 8);
+    };
+    put(1024, 14400);  // a rate the record may not give: the connection stays
+    put(1026, 3);
+    put(1030, 33);
+    folder.write("DOOR.SYS.DAT", bytes);
+    RunResult r = folder.run({"DOOR.SYS.DAT"}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // One open of the DOOR.SYS reader, then the two of the record reader.
+    EXPECT_EQ(r.lines("file open DOOR.SYS.DAT").size(), 3u);
+    int last = r.find("file open DOOR.SYS.DAT", r.find("file open DOOR.SYS.DAT") + 2);
+    EXPECT_LT(last, r.find("file create horemote.dta"));
+    auto lines = handOffLines(folder);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[3], "19200") << "connection of DOOR.SYS, kept by the record";
+    EXPECT_EQ(lines[4], " 3 ") << "port of the record";
+    EXPECT_EQ(lines[5], "-1 ") << "local display of the record";
+    EXPECT_EQ(lines[6], " 33 ") << "minutes of the record";
+    EXPECT_EQ(lines[7], " 1 ") << "graphics of DOOR.SYS, kept by the record's flags";
+}
+
+std::string logRecord(const std::string& errorLine, const std::string& file, int port) {
+    return "05-14-2026 10:00:30\r\n" + errorLine + "\r\n" + "Last filename accessed = " + file +
+           "\r\n" + "Current player: " + std::string(25, '\0') + "\r\n" +
+           "Logged onto port: " + std::to_string(port) + "\r\n" +
+           "Baud Rate: " + std::string(5, '\0') + "\r\n" + std::string(40, '-') + "\r\n";
+}
+
+TEST(DoorCaller, UnreadableDropFilesAreLoggedInSectionZeroAndEndTheRun) {
+    const std::string notFound = "File not found error # 53 occured after line 0";
+    const std::string pastEnd = "Input past end of file error # 62 occured after line 0";
+    std::vector<std::string> nineteen(19, "x"), twentyEight(28, "x"), eleven(11, "x");
+    nineteen[0] = "COM0:";
+    eleven[3] = "COM0";
+    struct Case {
+        std::string name;
+        bool present;
+        std::string bytes;
+        std::string errorLine;
+        int port;
+    };
+    const Case cases[] = {
+        {"DOOR.SYS", false, "", notFound, 0},
+        {"DOOR.SYS", true, crlfLines(nineteen), pastEnd, 0},
+        {"CALLINFO.BBS", true, crlfLines(twentyEight), pastEnd, 0},
+        {"CALLINFO.BBS", false, "", notFound, 0},
+        {"DORINFO1.DEF", true, crlfLines(eleven), pastEnd, 0},
+        {"RBSINFO1.DEF", false, "", notFound, 0},
+        {"LASTUS01.DAT", true, std::string(1082, 'x'), pastEnd, 0},
+        {"LASTUS01.DAT", false, "", notFound, 0},
+        {"PCBOARD.SYS", true, std::string(125, ' '), pastEnd, 0},
+        {"PCBOARD.SYS", false, "", notFound, 0},
+        // Line 5 of a serial caller must hold the rate before a blank: the port is known by then.
+        {"DORINFO1.DEF", true, dorInfo("COM2", "2400"),
+         "Illegal function call error # 5 occured after line 0", 1},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        if (c.present) folder.write(c.name, c.bytes);
+        RunResult r = folder.run({c.name}, "");
+        std::string what = c.name + " " + c.errorLine;
+        EXPECT_EQ(r.exitCode, 0) << what << r.err;
+        EXPECT_EQ(folder.read("ehoerror.log"), logRecord(c.errorLine, c.name, c.port)) << what;
+        EXPECT_TRUE(r.has("console An unrecoverable error has occured!")) << what;
+        EXPECT_FALSE(r.has("mode graphics")) << what;
+        EXPECT_FALSE(r.has("exec ./hoardy")) << what;
+        EXPECT_EQ(folder.exists(c.name), c.present) << what << ": a missing file stays missing";
+        EXPECT_EQ(r.trace.back(), "exit 0") << what;
+    }
+}
+
+TEST(DoorCaller, DorInfoLineFiveWithoutBlankIsNoErrorForALocalCaller) {
+    GameFolder folder;
+    folder.write("DORINFO1.DEF", dorInfo("COM0", "0"));
+    RunResult r = folder.run({"DORINFO1.DEF"}, quitFromMenu);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.has("text 25 2 15 1 1 John McDonald            "));
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
+TEST(DoorCaller, DropFileNamedInSmallLettersIsFoundFromCapitals) {
+    struct Case {
+        std::string onDisk;
+        std::string commandLine;
+    };
+    const Case cases[] = {
+        {"door.sys", "DOOR.SYS"},
+        {"Door.Sys", "door.sys"},
+        {"node1/door.sys", "node1/DOOR.SYS"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        fs::create_directories(folder.file(c.onDisk).parent_path());
+        folder.write(c.onDisk, doorSys("COM0:", "0", "ANN LEE", "30"));
+        RunResult r = folder.run({c.commandLine}, quitFromMenu);
+        EXPECT_EQ(r.exitCode, 0) << c.onDisk << r.err;
+        EXPECT_TRUE(r.has("file open " + c.onDisk)) << c.onDisk;
+        EXPECT_TRUE(r.has("text 25 2 15 1 1 Ann Lee                  ")) << c.onDisk;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << c.onDisk;
+    }
+}
+
+TEST(DoorCaller, AbsolutePathWithSlashesAndBlanksTakesItsSwitches) {
+    GameFolder folder;
+    putStandIn(folder);
+    fs::path dropFile = folder.path() / "bbs node 1" / "DOOR.SYS";
+    fs::create_directories(dropFile.parent_path());
+    folder.write("bbs node 1/DOOR.SYS", doorSys("COM2:", "38400", "JANE DOE", "50"));
+    RunResult r = folder.run({dropFile.string(), "/INIT", "/CTS", "/B:38400"}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // The file is opened by the path as typed; the hand-off keeps it in capitals, cut to 40.
+    EXPECT_TRUE(r.has("file open " + dropFile.string()));
+    std::string path = dropFile.string() + " ";
+    for (char& ch : path)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::vector<std::string> expected = {
+        padded(path, 40),
+        padded("Jane", 15),
+        padded("Jane Doe", 25),
+        "38400",
+        " 1 ",
+        "-1 ",
+        " 50 ",
+        " 1 ",
+        " 1 ",
+        " 1 ",
+        "38400",
+    };
+    EXPECT_EQ(handOffLines(folder), expected);
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
+}  // namespace
+}  // namespace ehoardy::testing
