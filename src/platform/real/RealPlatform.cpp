@@ -6,7 +6,7 @@
 namespace ehoardy::platform::real {
 
 namespace {
-constexpr auto pollSpacing = std::chrono::milliseconds(10);
+constexpr auto pollSpacing = std::chrono::milliseconds(20);
 }
 
 RealPlatform::RealPlatform(std::unique_ptr<Display> display) : display_(std::move(display)) {}

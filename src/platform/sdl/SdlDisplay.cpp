@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/SdlLibrary.h"
+
 #include <algorithm>
 #include <string>
 
@@ -106,42 +108,47 @@ SdlDisplay::~SdlDisplay() {
 
 bool SdlDisplay::open() {
     if (window_ != nullptr) return true;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    sdl_ = sdlLibrary();
+    if (sdl_ == nullptr) return false;
+    sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    sdl_->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Without a display SDL falls back to drivers that show nothing: no window, no graphics.
-    std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    std::string driver =
+        sdl_->GetCurrentVideoDriver() != nullptr ? sdl_->GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    window_ = SDL_CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = sdl_->CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ != nullptr)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     Framebuffer::width, Framebuffer::height);
+        texture_ =
+            sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                Framebuffer::width, Framebuffer::height);
     if (texture_ == nullptr) {
         close();
         return false;
     }
     pixels_.assign(static_cast<size_t>(Framebuffer::width * Framebuffer::height), 0);
-    SDL_StartTextInput();
+    sdl_->StartTextInput();
     needsRedraw_ = true;
     return true;
 }
 
 void SdlDisplay::close() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (sdl_ == nullptr) return;
+    if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
+    if (renderer_ != nullptr) sdl_->DestroyRenderer(renderer_);
     if (window_ != nullptr) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl_->DestroyWindow(window_);
+        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
     }
     texture_ = nullptr;
     renderer_ = nullptr;
@@ -150,7 +157,7 @@ void SdlDisplay::close() {
 
 SdlDisplay::Area SdlDisplay::screenArea() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sdl_->GetRendererOutputSize(renderer_, &w, &h);
     Area area;
     if (w * aspectHeight > h * aspectWidth) {
         area.h = h;
@@ -176,13 +183,13 @@ void SdlDisplay::render(const Framebuffer& frame, const PointerView& pointer) {
                     mark == '1' ? 0x000000u : 0xFFFFFFu;
             }
     }
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
+    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->RenderClear(renderer_);
     Area area = screenArea();
     SDL_Rect target{area.x, area.y, area.w, area.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    sdl_->RenderCopy(renderer_, texture_, nullptr, &target);
+    sdl_->RenderPresent(renderer_);
 }
 
 void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
@@ -198,7 +205,7 @@ void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
     // The host's own cursor stands in while the game does not show the driver's.
     bool wantHostCursor = !pointer.shown;
     if (wantHostCursor != hostCursorShown_) {
-        SDL_ShowCursor(wantHostCursor ? SDL_ENABLE : SDL_DISABLE);
+        sdl_->ShowCursor(wantHostCursor ? SDL_ENABLE : SDL_DISABLE);
         hostCursorShown_ = wantHostCursor;
     }
 }
@@ -207,9 +214,12 @@ void SdlDisplay::pumpEvents(int waitMs) {
     if (window_ == nullptr) return;
     SDL_Event event;
     if (waitMs > 0 && keys_.empty()) {
-        if (SDL_WaitEventTimeout(&event, waitMs) != 0) handle(event);
+        // Nothing came while waiting: there is nothing to poll for either, and every poll
+        // reads the window system's connection again.
+        if (sdl_->WaitEventTimeout(&event, waitMs) == 0) return;
+        handle(event);
     }
-    while (SDL_PollEvent(&event) != 0)
+    while (sdl_->PollEvent(&event) != 0)
         handle(event);
 }
 
@@ -228,8 +238,8 @@ void SdlDisplay::handle(const SDL_Event& event) {
             bool alt = (key.mod & KMOD_ALT) != 0;
             bool ctrl = (key.mod & KMOD_CTRL) != 0;
             if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
-                bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                bool full = (sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                sdl_->SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 needsRedraw_ = true;
                 suppressText_ = true;
                 break;
@@ -273,11 +283,11 @@ void SdlDisplay::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int mx = 0, my = 0;
-            uint32_t buttons = SDL_GetMouseState(&mx, &my);
+            uint32_t buttons = sdl_->GetMouseState(&mx, &my);
             // Window coordinates to renderer pixels (they differ on high-density screens).
             int ww = 1, wh = 1, rw = 1, rh = 1;
-            SDL_GetWindowSize(window_, &ww, &wh);
-            SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+            sdl_->GetWindowSize(window_, &ww, &wh);
+            sdl_->GetRendererOutputSize(renderer_, &rw, &rh);
             mx = mx * rw / std::max(ww, 1);
             my = my * rh / std::max(wh, 1);
             Area area = screenArea();

@@ -17,6 +17,8 @@ union SDL_Event;
 
 namespace ehoardy::platform::sdl {
 
+struct SdlLibrary;
+
 class SdlDisplay : public Display {
   public:
     SdlDisplay() = default;
@@ -41,6 +43,7 @@ class SdlDisplay : public Display {
     void render(const Framebuffer& frame, const PointerView& pointer);
     Area screenArea() const;
 
+    const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
