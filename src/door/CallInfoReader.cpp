@@ -1,7 +1,6 @@
 // CALLINFO.BBS: a text file of at least 29 lines.
 #include <vector>
 
-#include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "door/DropFiles.h"
 #include "shared/Text.h"
@@ -30,13 +29,7 @@ std::string connectionForBaudCode(int code) {
 }  // namespace
 
 void readCallInfo(control::Run& run) {
-    std::vector<std::string> lines = control::guarded(run, 0, [&] {
-        platform::File file = run.files.openRead(dropFileOnDisk(run));
-        std::vector<std::string> read;
-        for (int n = 1; n <= 29; ++n)
-            read.push_back(file.readLine());
-        return read;
-    });
+    std::vector<std::string> lines = readDropFileLines(run, 29);
     if (lines.size() < 29) return;
     CallerInfo& caller = run.caller;
     storeAndSplitName(run, lines[0]);

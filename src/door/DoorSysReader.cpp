@@ -1,7 +1,6 @@
 // DOOR.SYS: a text file of at least 20 lines.
 #include <vector>
 
-#include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "door/DropFiles.h"
 #include "shared/Text.h"
@@ -9,13 +8,7 @@
 namespace ehoardy::door {
 
 void readDoorSys(control::Run& run) {
-    std::vector<std::string> lines = control::guarded(run, 0, [&] {
-        platform::File file = run.files.openRead(dropFileOnDisk(run));
-        std::vector<std::string> read;
-        for (int n = 1; n <= 20; ++n)
-            read.push_back(file.readLine());
-        return read;
-    });
+    std::vector<std::string> lines = readDropFileLines(run, 20);
     if (lines.size() < 20) return;
     CallerInfo& caller = run.caller;
     const std::string& port = lines[0];

@@ -22,31 +22,28 @@ int16_t mapDorInfoEmulation(int16_t value, bool rbsFile) {
 }
 
 void readDorInfo(control::Run& run) {
+    std::vector<std::string> lines = readDropFileLines(run, 12);
+    if (lines.size() < 12) return;
     CallerInfo& caller = run.caller;
-    control::guarded(run, 0, [&] {
-        platform::File file = run.files.openRead(dropFileOnDisk(run));
-        std::vector<std::string> lines;
-        for (int n = 1; n <= 12; ++n)
-            lines.push_back(file.readLine());
-        caller.comPort = static_cast<int16_t>(portDigitValue(lines[3]) - 1);
-        if (caller.comPort == -1) {
-            caller.setConnection("LOCAL");
-        } else {
+    caller.comPort = static_cast<int16_t>(portDigitValue(lines[3]) - 1);
+    if (caller.comPort == -1) {
+        caller.setConnection("LOCAL");
+    } else {
+        control::guarded(run, 0, [&] {
             size_t blank = lines[4].find(' ');
             // The baud rate is the text before the first blank; without one there is none.
             if (blank == std::string::npos)
                 throw platform::StepFailure{platform::error_number::illegalFunctionCall,
-                                            "no baud rate on line 5 of " + file.name()};
+                                            "no baud rate on line 5 of the drop file"};
             caller.setConnection(lines[4].substr(0, blank));
-        }
-        std::string first = trimRight(lines[6]);
-        caller.setFirstName(capitaliseName(first));
-        caller.setFullName(capitaliseName(first + " " + lines[7]));
-        bool rbs = upperAscii(run.dropFileTyped).find("RBS") != std::string::npos;
-        caller.emulation =
-            mapDorInfoEmulation(roundHalfEven16(numericValue(itemOf(lines[9]))), rbs);
-        caller.minutesLeft = roundHalfEven16(numericValue(itemOf(lines[11])));
-    });
+        });
+    }
+    std::string first = trimRight(lines[6]);
+    caller.setFirstName(capitaliseName(first));
+    caller.setFullName(capitaliseName(first + " " + lines[7]));
+    bool rbs = upperAscii(run.dropFileTyped).find("RBS") != std::string::npos;
+    caller.emulation = mapDorInfoEmulation(roundHalfEven16(numericValue(itemOf(lines[9]))), rbs);
+    caller.minutesLeft = roundHalfEven16(numericValue(itemOf(lines[11])));
     caller.localDisplay = -1;
 }
 

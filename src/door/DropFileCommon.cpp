@@ -1,4 +1,5 @@
 // What the drop-file readers share: names, items, port digits, the file on disk.
+#include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "door/DropFiles.h"
 #include "door/NameEntry.h"
@@ -27,6 +28,25 @@ void storeAndSplitName(control::Run& run, std::string_view name) {
     SplitName split = splitCallerName(name);
     run.caller.setFirstName(split.firstName);
     run.caller.setFullName(split.fullName);
+}
+
+std::vector<std::string> readDropFileLines(control::Run& run, int count) {
+    return control::guarded(run, 0, [&] {
+        platform::File file = run.files.openRead(dropFileOnDisk(run));
+        std::vector<std::string> lines;
+        for (int n = 1; n <= count; ++n)
+            lines.push_back(file.readLine());
+        return lines;
+    });
+}
+
+std::vector<uint8_t> readDropFileBytes(control::Run& run, size_t count) {
+    return control::guarded(run, 0, [&] {
+        std::string path = dropFileOnDisk(run);
+        run.files.openRead(path).close();
+        platform::File file = run.files.openRead(path);
+        return file.readAt(0, count);
+    });
 }
 
 std::string itemOf(std::string_view line) {

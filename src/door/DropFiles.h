@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ehoardy::control {
 struct Run;
@@ -30,6 +31,13 @@ void storeAndSplitName(control::Run& run, std::string_view name);
 
 // DORINFO emulation numbers as the game counts them; RBSINFO files count one lower.
 int16_t mapDorInfoEmulation(int16_t value, bool rbsFile);
+
+// The first `count` lines of the drop file (section 0 of the error log); empty after a
+// skipped failure.
+std::vector<std::string> readDropFileLines(control::Run& run, int count);
+// The first `count` bytes of a binary drop file, opened as text first so that a missing file
+// is reported rather than created; empty after a skipped failure.
+std::vector<uint8_t> readDropFileBytes(control::Run& run, size_t count);
 
 // The text of a line up to its first comma, leading blanks skipped.
 std::string itemOf(std::string_view line);

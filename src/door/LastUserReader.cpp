@@ -1,7 +1,6 @@
 // LASTUSxx.DAT: one binary record of 1083 bytes.
 #include <vector>
 
-#include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "door/DropFiles.h"
 
@@ -16,13 +15,7 @@ int16_t word(const std::vector<uint8_t>& record, size_t at) {
 }  // namespace
 
 void readLastUser(control::Run& run) {
-    std::vector<uint8_t> record = control::guarded(run, 0, [&] {
-        std::string path = dropFileOnDisk(run);
-        // Opened as text first, so that a missing file is reported rather than created.
-        run.files.openRead(path).close();
-        platform::File file = run.files.openRead(path);
-        return file.readAt(0, recordBytes);
-    });
+    std::vector<uint8_t> record = readDropFileBytes(run, recordBytes);
     if (record.size() < recordBytes) return;
     CallerInfo& caller = run.caller;
     storeAndSplitName(run, std::string(reinterpret_cast<const char*>(record.data()), 25));

@@ -1,7 +1,6 @@
 // PCBOARD.SYS: read by byte position, counted from 1.
 #include <vector>
 
-#include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "door/DropFiles.h"
 #include "door/NameEntry.h"
@@ -18,12 +17,7 @@ std::string text(const std::vector<uint8_t>& bytes, size_t position, size_t coun
 }  // namespace
 
 void readPcboardSys(control::Run& run) {
-    std::vector<uint8_t> bytes = control::guarded(run, 0, [&] {
-        std::string path = dropFileOnDisk(run);
-        run.files.openRead(path).close();
-        platform::File file = run.files.openRead(path);
-        return file.readAt(0, bytesRead);
-    });
+    std::vector<uint8_t> bytes = readDropFileBytes(run, bytesRead);
     if (bytes.size() < bytesRead) return;
     CallerInfo& caller = run.caller;
     caller.localDisplay = roundHalfEven16(numericValue(text(bytes, 1, 2)));

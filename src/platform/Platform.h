@@ -36,15 +36,22 @@ class Platform {
     // The program is polling in a wait that has no time limit.
     virtual void untimedWait() {}
 
-    // Mouse driver (functions 0, 1, 2, 3, 4, 7, 8).
+    // Mouse driver (functions 0, 1, 2, 3, 4, 7, 8). The driver's state is the same for every
+    // back-end; they differ in whether one is installed and in what moves the pointer.
     virtual bool mouseDriverInstalled() = 0;
-    virtual int mouseReset() = 0;
-    virtual void mouseShowPointer() = 0;
-    virtual void mouseHidePointer() = 0;
+    virtual int mouseReset() { return mouse_.reset(); }
+    void mouseShowPointer() { mouse_.show(); }
+    void mouseHidePointer() { mouse_.hide(); }
     virtual MouseReading mouseRead() = 0;
-    virtual void mouseSetPosition(int horizontal, int vertical) = 0;
-    virtual void mouseSetHorizontalRange(int minimum, int maximum) = 0;
-    virtual void mouseSetVerticalRange(int minimum, int maximum) = 0;
+    void mouseSetPosition(int horizontal, int vertical) {
+        mouse_.setPosition(horizontal, vertical);
+    }
+    void mouseSetHorizontalRange(int minimum, int maximum) {
+        mouse_.setHorizontalRange(minimum, maximum);
+    }
+    void mouseSetVerticalRange(int minimum, int maximum) {
+        mouse_.setVerticalRange(minimum, maximum);
+    }
 
     // Plain text screen.
     Console& console() { return console_; }
@@ -75,6 +82,7 @@ class Platform {
     Trace trace_;
     Console console_;
     Framebuffer framebuffer_;
+    MouseDriver mouse_;
 };
 
 }  // namespace ehoardy::platform

@@ -21,19 +21,7 @@ class RealPlatform : public Platform {
     std::optional<std::string> readLine() override;
 
     bool mouseDriverInstalled() override { return display_->isWindow() && display_->isOpen(); }
-    int mouseReset() override { return mouse_.reset(); }
-    void mouseShowPointer() override { mouse_.show(); }
-    void mouseHidePointer() override { mouse_.hide(); }
     MouseReading mouseRead() override;
-    void mouseSetPosition(int horizontal, int vertical) override {
-        mouse_.setPosition(horizontal, vertical);
-    }
-    void mouseSetHorizontalRange(int minimum, int maximum) override {
-        mouse_.setHorizontalRange(minimum, maximum);
-    }
-    void mouseSetVerticalRange(int minimum, int maximum) override {
-        mouse_.setVerticalRange(minimum, maximum);
-    }
 
     bool setGraphicsMode() override { return display_->open(); }
     bool leaveRequested() override { return display_->closeRequested(); }
@@ -47,7 +35,6 @@ class RealPlatform : public Platform {
 
     std::unique_ptr<Display> display_;
     TerminalInput terminal_;
-    MouseDriver mouse_;
     std::chrono::steady_clock::time_point lastPoll_{};
 };
 

@@ -23,19 +23,7 @@ class ScriptedPlatform : public Platform {
     void untimedWait() override;
 
     bool mouseDriverInstalled() override { return runner_.mousePresent(); }
-    int mouseReset() override { return mouse_.reset(); }
-    void mouseShowPointer() override { mouse_.show(); }
-    void mouseHidePointer() override { mouse_.hide(); }
     MouseReading mouseRead() override;
-    void mouseSetPosition(int horizontal, int vertical) override {
-        mouse_.setPosition(horizontal, vertical);
-    }
-    void mouseSetHorizontalRange(int minimum, int maximum) override {
-        mouse_.setHorizontalRange(minimum, maximum);
-    }
-    void mouseSetVerticalRange(int minimum, int maximum) override {
-        mouse_.setVerticalRange(minimum, maximum);
-    }
 
     bool setGraphicsMode() override { return display_->open(); }
     bool leaveRequested() override { return display_->closeRequested(); }
@@ -49,7 +37,6 @@ class ScriptedPlatform : public Platform {
   private:
     void poll();
 
-    MouseDriver mouse_;
     ScriptRunner runner_;
     std::unique_ptr<Display> display_;
     std::chrono::steady_clock::time_point lastShown_{};
