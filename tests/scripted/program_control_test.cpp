@@ -166,6 +166,20 @@ TEST(KeyInput, FourIdleMinuteChangesAtTheMenuEndTheRun) {
     EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
+TEST(KeyInput, TheTitlePauseEndsAcrossMidnight) {
+    GameFolder folder;
+    RunResult r = folder.run({"LOCAL"}, "type Ann\nuntil Select:\nkey 4\n",
+                             {{"EHOARDY_CLOCK", "2026-05-14 23:59:59"}});
+    EXPECT_EQ(r.exitCode, 0);
+    int pause = r.find("text 5 62 14 1 1 EGA v1.2");
+    int menu = r.find("text 22 35 14 1 1 Select: [ ]", pause);
+    ASSERT_GE(pause, 0);
+    EXPECT_GE(menu, 0);
+    // The first wait sees the minute change of midnight.
+    EXPECT_GE(r.find("text 25 69 15 1 1  59 min", menu), 0);
+    EXPECT_EQ(r.trace.back(), "exit 0");
+}
+
 TEST(ErrorTrap, EightPermissionFailuresAreRetriedAndTheNinthIsFatal) {
     GameFolder folder;
     RunResult r = folder.run({"LOCAL"},
