@@ -12,6 +12,7 @@
 #include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 #include "game/Dice.h"
+#include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -21,55 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
-using Nine = std::array<int, 9>;
+using test::Nine;
+using test::shown;
 
-class DiceTest : public ::testing::Test {
-  protected:
-    test::TempFolder folder_;
-    std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
-
-    // A run over a script of draws, on the graphics screen with the die images.
-    void start(std::string_view script = "", std::string_view clock = test::defaultClockStart) {
-        if (!fs::exists("die.img"))
-            fs::copy_file(fs::path(EHOARDY_GAME_DIR) / "die.img", "die.img");
-        run_.reset();  // the run refers to the platform
-        platform_ = test::scriptedPlatform(script, clock);
-        ASSERT_TRUE(platform_->trace().open("trace.txt"));
-        run_ = std::make_unique<control::Run>(*platform_);
-        display::setUpScreen(*platform_, run_->surface);
-        // The title leaves the text settings that every later screen uses.
-        control::titleScreen(*run_);
-        run_->text.setShadow(false);
-        run_->dice = display::loadDieImages(run_->files);
-    }
-    void set(const Nine& values) {
-        for (int i = 0; i < 9; ++i)
-            run_->grid.at(i / 3 + 1, i % 3 + 1) =
-                static_cast<int16_t>(values[static_cast<size_t>(i)]);
-    }
-    Nine grid() const {
-        Nine values{};
-        for (int i = 0; i < 9; ++i)
-            values[static_cast<size_t>(i)] = run_->grid.at(i / 3 + 1, i % 3 + 1);
-        return values;
-    }
-    std::vector<std::string> traceLines() {
-        platform_->trace().flush();
-        std::ifstream in("trace.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-};
-
-std::string shown(const Nine& values) {
-    std::ostringstream text;
-    for (int v : values)
-        text << v << ' ';
-    return text.str();
-}
+class DiceTest : public test::GameRunTest {};
 
 game::FaceCounts counts(std::initializer_list<int> faces) {
     game::FaceCounts c{};

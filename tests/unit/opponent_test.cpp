@@ -14,6 +14,7 @@
 #include "display/ScreenSetup.h"
 #include "game/Dice.h"
 #include "game/Opponent.h"
+#include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -24,55 +25,13 @@ namespace fs = std::filesystem;
 using game::ComputerTurnEnd;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
-using Nine = std::array<int, 9>;
+using test::Nine;
+using test::shown;
 
-class OpponentTest : public ::testing::Test {
+class OpponentTest : public test::GameRunTest {
   protected:
-    test::TempFolder folder_;
-    std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
-
-    // A run over a script of dice and draws, on the graphics screen with the die images.
-    void start(std::string_view script) {
-        if (!fs::exists("die.img"))
-            fs::copy_file(fs::path(EHOARDY_GAME_DIR) / "die.img", "die.img");
-        if (fs::exists("trace.txt")) fs::remove("trace.txt");
-        run_.reset();  // the run refers to the platform
-        platform_ = test::scriptedPlatform(script);
-        ASSERT_TRUE(platform_->trace().open("trace.txt"));
-        run_ = std::make_unique<control::Run>(*platform_);
-        display::setUpScreen(*platform_, run_->surface);
-        control::titleScreen(*run_);
-        run_->text.setShadow(false);
-        run_->dice = display::loadDieImages(run_->files);
-    }
-    void set(const Nine& values) {
-        for (int i = 0; i < 9; ++i)
-            run_->grid.at(i / 3 + 1, i % 3 + 1) =
-                static_cast<int16_t>(values[static_cast<size_t>(i)]);
-    }
-    Nine grid() const {
-        Nine values{};
-        for (int i = 0; i < 9; ++i)
-            values[static_cast<size_t>(i)] = run_->grid.at(i / 3 + 1, i % 3 + 1);
-        return values;
-    }
-    std::vector<std::string> messages() {
-        platform_->trace().flush();
-        std::ifstream in("trace.txt");
-        std::vector<std::string> shown;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("message ", 0) == 0) shown.push_back(line.substr(8));
-        return shown;
-    }
+    std::vector<std::string> messages() { return traceLines("message "); }
 };
-
-std::string shown(const Nine& values) {
-    std::ostringstream text;
-    for (int v : values)
-        text << v << ' ';
-    return text.str();
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;

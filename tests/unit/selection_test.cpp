@@ -14,6 +14,7 @@
 #include "game/ClickMap.h"
 #include "game/Selection.h"
 #include "game/SelectionFrame.h"
+#include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -25,39 +26,18 @@ using game::Place;
 using game::SelectionEnd;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
-using Nine = std::array<int, 9>;
-
-std::string shown(const Nine& values) {
-    std::ostringstream text;
-    for (int v : values)
-        text << v << ' ';
-    return text.str();
-}
+using test::Nine;
+using test::shown;
 
 std::string shown(Place p) {
     return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ")";
 }
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public test::GameRunTest {
   protected:
-    test::TempFolder folder_;
-    std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
-
-    // A run over a script of keys, on the graphics screen with the die images and the board.
+    // A run over a script of keys, with a caller whose minutes the key input counts.
     void start(std::string_view script = "") {
-        for (const char* name :
-             {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega"})
-            if (!fs::exists(name)) fs::copy_file(fs::path(EHOARDY_GAME_DIR) / name, name);
-        if (fs::exists("trace.txt")) fs::remove("trace.txt");
-        run_.reset();  // the run refers to the platform
-        platform_ = test::scriptedPlatform(script);
-        ASSERT_TRUE(platform_->trace().open("trace.txt"));
-        run_ = std::make_unique<control::Run>(*platform_);
-        display::setUpScreen(*platform_, run_->surface);
-        control::titleScreen(*run_);
-        run_->text.setShadow(false);
-        run_->dice = display::loadDieImages(run_->files);
+        GameRunTest::start(script);
         run_->caller.setFullName("Ann Lee");
         run_->caller.minutesLeft = 60;
         run_->minuteMark = platform_->timeOfDay().substr(3, 2);
@@ -66,25 +46,6 @@ class SelectionTest : public ::testing::Test {
     void setAside(std::string_view pattern) {
         for (int i = 0; i < 9; ++i)
             run_->grid.at(i / 3 + 1, i % 3 + 1) = pattern[static_cast<size_t>(i)] == 'x' ? -2 : 2;
-    }
-    void set(const Nine& values) {
-        for (int i = 0; i < 9; ++i)
-            run_->grid.at(i / 3 + 1, i % 3 + 1) =
-                static_cast<int16_t>(values[static_cast<size_t>(i)]);
-    }
-    Nine grid() const {
-        Nine values{};
-        for (int i = 0; i < 9; ++i)
-            values[static_cast<size_t>(i)] = run_->grid.at(i / 3 + 1, i % 3 + 1);
-        return values;
-    }
-    std::vector<std::string> traceLines(const std::string& prefix = "") {
-        platform_->trace().flush();
-        std::ifstream in("trace.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-        return lines;
     }
 };
 
