@@ -93,29 +93,26 @@ TurnEnd playersTurn(control::Run& run) {
     }
 }
 
-[[noreturn]] void playerWins(control::Run& run) {
-    GameState& g = run.game;
-    g.playerScore += g.turnPoints;
-    g.turnPoints = 0;
+// The winner banks the turn; the loser of this game begins the next.
+void announceWin(control::Run& run, int32_t& winnerScore, const char* message, int16_t nextFirst) {
+    winnerScore += run.game.turnPoints;
+    run.game.turnPoints = 0;
     showTurnPoints(run);
     showScores(run);
-    draw(run, "You beat me, human!");
-    run.firstPlayer = 0;
+    draw(run, message);
+    run.firstPlayer = nextFirst;
     control::waitSeconds(run, 2);
-    records::recordWin(run, g.playerScore, 90);
+}
+
+[[noreturn]] void playerWins(control::Run& run) {
+    announceWin(run, run.game.playerScore, "You beat me, human!", 0);
+    records::recordWin(run, run.game.playerScore, 90);
     afterGame(run);
 }
 
 [[noreturn]] void computerWins(control::Run& run) {
-    GameState& g = run.game;
-    g.computerScore += g.turnPoints;
-    g.turnPoints = 0;
-    showTurnPoints(run);
-    showScores(run);
-    draw(run, "I win! I win!");
-    run.firstPlayer = 1;
-    control::waitSeconds(run, 2);
-    records::recordLoss(run, g.computerScore, 100);
+    announceWin(run, run.game.computerScore, "I win! I win!", 1);
+    records::recordLoss(run, run.game.computerScore, 100);
     afterGame(run);
 }
 
