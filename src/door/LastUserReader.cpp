@@ -1,4 +1,5 @@
 // LASTUSxx.DAT: one binary record of 1083 bytes.
+#include <string>
 #include <vector>
 
 #include "control/Run.h"
@@ -19,28 +20,10 @@ void readLastUser(control::Run& run) {
     if (record.size() < recordBytes) return;
     CallerInfo& caller = run.caller;
     storeAndSplitName(run, std::string(reinterpret_cast<const char*>(record.data()), 25));
-    switch (static_cast<uint16_t>(word(record, 1024))) {
-        case 0:
-            caller.setConnection("LOCAL");
-            break;
-        case 300:
-            caller.setConnection("300");
-            break;
-        case 1200:
-            caller.setConnection("1200");
-            break;
-        case 2400:
-            caller.setConnection("2400");
-            break;
-        case 9600:
-            caller.setConnection("9600");
-            break;
-        case 19200:
-            caller.setConnection("19200");
-            break;
-        default:
-            break;
-    }
+    // 0 is the console; any other rate is its digits, so that 14400, 28800 or 38400 reach the
+    // hand-off file as text rather than as the connection's characters 0.
+    auto rate = static_cast<uint16_t>(word(record, 1024));
+    caller.setConnection(rate == 0 ? std::string("LOCAL") : std::to_string(rate));
     caller.comPort = word(record, 1026);
     caller.minutesLeft = word(record, 1030);
     caller.localDisplay = -1;

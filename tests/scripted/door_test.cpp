@@ -44,6 +44,12 @@ std::string dorInfo(const std::string& port, const std::string& baud) {
         {"THE BOARD", "SYS", "OP", port, baud, "0", "JOHN", "MCDONALD", "TOWN", "1", "10", "45"});
 }
 
+// A 16-bit little-endian word of a binary drop file.
+void putWord(std::string& bytes, size_t at, uint16_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
 // The remote edition's stand-in keeps the hand-off file as it found it.
 void putStandIn(const GameFolder& folder) {
     folder.write("hoardy", "#!/bin/sh\ncp horemote.dta handed-over.dta\n");
@@ -135,13 +141,9 @@ TEST(DoorCaller, PathWithBothDatAndDoorSysIsReadAsDoorSysThenAsLastUser) {
     std::string bytes(1083, '\0');
     std::string text = doorSys("COM2:", "19200", "JANE DOE", "45");
     bytes.replace(0, text.size(), text);
-    auto put = [&](size_t at, uint16_t value) {
-        bytes[at] = static_cast<char>(value & 0xFF);
-        bytes[at + 1] = static_cast<char>(value >> 8);
-    };
-    put(1024, 14400);  // a rate the record may not give: the connection stays
-    put(1026, 3);
-    put(1030, 33);
+    putWord(bytes, 1024, 14400);
+    putWord(bytes, 1026, 3);
+    putWord(bytes, 1030, 33);
     folder.write("DOOR.SYS.DAT", bytes);
     RunResult r = folder.run({"DOOR.SYS.DAT"}, "");
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -151,7 +153,7 @@ TEST(DoorCaller, PathWithBothDatAndDoorSysIsReadAsDoorSysThenAsLastUser) {
     EXPECT_LT(last, r.find("file create horemote.dta"));
     auto lines = handOffLines(folder);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[3], "19200") << "connection of DOOR.SYS, kept by the record";
+    EXPECT_EQ(lines[3], "14400") << "connection of the record, read after DOOR.SYS";
     EXPECT_EQ(lines[4], " 3 ") << "port of the record";
     EXPECT_EQ(lines[5], "-1 ") << "local display of the record";
     EXPECT_EQ(lines[6], " 33 ") << "minutes of the record";
@@ -267,6 +269,47 @@ TEST(DoorCaller, AbsolutePathWithSlashesAndBlanksTakesItsSwitches) {
     };
     EXPECT_EQ(handOffLines(folder), expected);
     EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
+TEST(DoorCaller, LastUserAtAFastModemRateHandsOffPlainText) {
+    const uint16_t rates[] = {14400, 28800, 38400};
+    for (uint16_t rate : rates) {
+        GameFolder folder;
+        putStandIn(folder);
+        std::string record(1083, '\0');
+        record.replace(0, 8, "JANE DOE");
+        putWord(record, 146, 32);
+        putWord(record, 1024, rate);
+        putWord(record, 1026, 1);
+        putWord(record, 1030, 40);
+        folder.write("LASTUS01.DAT", record);
+        RunResult r = folder.run({"LASTUS01.DAT"}, "");
+        std::string what = std::to_string(rate);
+        EXPECT_EQ(r.exitCode, 0) << what << r.err;
+        EXPECT_TRUE(r.has("exec ./hoardy")) << what;
+        std::string text = folder.read("handed-over.dta");
+        for (size_t at = 0; at < text.size(); ++at) {
+            auto byte = static_cast<unsigned char>(text[at]);
+            bool lineEnd = (byte == '\r' && text.compare(at, 2, "\r\n") == 0) ||
+                           (byte == '\n' && at > 0 && text[at - 1] == '\r');
+            EXPECT_TRUE(byte >= 32 || lineEnd)
+                << what << ": byte " << static_cast<int>(byte) << " at " << at;
+        }
+        const std::vector<std::string> expected = {
+            padded("LASTUS01.DAT", 40),
+            padded("Jane", 15),
+            padded("Jane Doe", 25),
+            what,
+            " 1 ",
+            "-1 ",
+            " 40 ",
+            " 1 ",
+            " 0 ",
+            " 0 ",
+            "",
+        };
+        EXPECT_EQ(handOffLines(folder), expected) << what;
+    }
 }
 
 }  // namespace

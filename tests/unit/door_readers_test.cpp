@@ -232,9 +232,12 @@ TEST_F(DropFiles, LastUserTable) {
          {"John", "John Smith", "19200", 2, -1, 40, 1}},
         {lastUser("JOHN SMITH", 256 | 32 | 4, 300, 0, 40),
          {"John", "John Smith", "300", 0, -1, 40, 0}},
-        // A rate not in the list leaves the connection as it was: characters 0.
-        {lastUser("JOHN SMITH", 0, 14400, 0, 40),
-         {"John", "John Smith", std::string(5, '\0'), 0, -1, 40, 0}},
+        // Every other rate is its digits, the faster modems' too.
+        {lastUser("JOHN SMITH", 0, 14400, 0, 40), {"John", "John Smith", "14400", 0, -1, 40, 0}},
+        {lastUser("JOHN SMITH", 0, 28800, 1, 40), {"John", "John Smith", "28800", 1, -1, 40, 0}},
+        {lastUser("JOHN SMITH", 0, 38400, 1, 40), {"John", "John Smith", "38400", 1, -1, 40, 0}},
+        {lastUser("JOHN SMITH", 0, 65535, 1, 40), {"John", "John Smith", "65535", 1, -1, 40, 0}},
+        {lastUser("JOHN SMITH", 0, 110, 1, 40), {"John", "John Smith", "110", 1, -1, 40, 0}},
         // The name's unused bytes (0) become blanks only after the split: a name without a
         // blank in its 25 bytes keeps the small letters of its full name.
         {lastUser("SYSOP", 32, 0, 0, -5), {"Sysop", "sysop", "LOCAL", 0, -1, -5, 1}},
