@@ -21,6 +21,22 @@ int16_t mapDorInfoEmulation(int16_t value, bool rbsFile) {
     return value;
 }
 
+namespace {
+
+// The caller's baud rate from line 5: the text before its first blank ("2400 BAUD,N,8,1").
+std::string dorInfoRate(const std::string& line5) {
+    size_t blank = line5.find(' ');
+    if (blank != std::string::npos) return line5.substr(0, blank);
+    // Many boards write the rate alone ("38400"): then the line is the rate. A line without a
+    // number gives no rate at all.
+    if (line5.empty() || line5[0] < '0' || line5[0] > '9')
+        throw platform::StepFailure{platform::error_number::illegalFunctionCall,
+                                    "no baud rate on line 5 of the drop file"};
+    return line5;
+}
+
+}  // namespace
+
 void readDorInfo(control::Run& run) {
     std::vector<std::string> lines = readDropFileLines(run, 12);
     if (lines.size() < 12) return;
@@ -29,14 +45,7 @@ void readDorInfo(control::Run& run) {
     if (caller.comPort == -1) {
         caller.setConnection("LOCAL");
     } else {
-        control::guarded(run, 0, [&] {
-            size_t blank = lines[4].find(' ');
-            // The baud rate is the text before the first blank; without one there is none.
-            if (blank == std::string::npos)
-                throw platform::StepFailure{platform::error_number::illegalFunctionCall,
-                                            "no baud rate on line 5 of the drop file"};
-            caller.setConnection(lines[4].substr(0, blank));
-        });
+        control::guarded(run, 0, [&] { caller.setConnection(dorInfoRate(lines[4])); });
     }
     std::string first = trimRight(lines[6]);
     caller.setFirstName(capitaliseName(first));

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "scripted/ScriptedRun.h"
 
@@ -191,8 +193,11 @@ TEST(DoorCaller, UnreadableDropFilesAreLoggedInSectionZeroAndEndTheRun) {
         {"LASTUS01.DAT", false, "", notFound, 0},
         {"PCBOARD.SYS", true, std::string(125, ' '), pastEnd, 0},
         {"PCBOARD.SYS", false, "", notFound, 0},
-        // Line 5 of a serial caller must hold the rate before a blank: the port is known by then.
-        {"DORINFO1.DEF", true, dorInfo("COM2", "2400"),
+        // Line 5 of a serial caller must hold a rate (before a blank, or alone): the port is
+        // known by then.
+        {"DORINFO1.DEF", true, dorInfo("COM2", ""),
+         "Illegal function call error # 5 occured after line 0", 1},
+        {"DORINFO1.DEF", true, dorInfo("COM2", "BAUD,N,8,1"),
          "Illegal function call error # 5 occured after line 0", 1},
     };
     for (const Case& c : cases) {
@@ -205,6 +210,7 @@ TEST(DoorCaller, UnreadableDropFilesAreLoggedInSectionZeroAndEndTheRun) {
         EXPECT_TRUE(r.has("console An unrecoverable error has occured!")) << what;
         EXPECT_FALSE(r.has("mode graphics")) << what;
         EXPECT_FALSE(r.has("exec ./hoardy")) << what;
+        EXPECT_FALSE(folder.exists("horemote.dta")) << what;
         EXPECT_EQ(folder.exists(c.name), c.present) << what << ": a missing file stays missing";
         EXPECT_EQ(r.trace.back(), "exit 0") << what;
     }
@@ -269,6 +275,41 @@ TEST(DoorCaller, AbsolutePathWithSlashesAndBlanksTakesItsSwitches) {
     };
     EXPECT_EQ(handOffLines(folder), expected);
     EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
+TEST(DoorCaller, RealDorInfoWithABareRateIsHandedOff) {
+    // Jezebel_DORINFO1.DEF as that board wrote it, with line 5 "38400 BAUD,N,8,1" changed to
+    // the bare "38400" that many boards write.
+    std::ifstream in(fs::path(EHOARDY_TEST_DATA) / "dropfiles/DORINFO/Jezebel_DORINFO1.DEF",
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string withParity = "\r\n38400 BAUD,N,8,1\r\n";
+    size_t line5 = bytes.find(withParity);
+    ASSERT_NE(line5, std::string::npos);
+    bytes.replace(line5, withParity.size(), "\r\n38400\r\n");
+
+    GameFolder folder;
+    putStandIn(folder);
+    folder.write("DORINFO1.DEF", bytes);
+    RunResult r = folder.run({"DORINFO1.DEF"}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.has("exec ./hoardy"));
+    EXPECT_FALSE(r.has("mode graphics"));
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+    const std::vector<std::string> expected = {
+        padded("DORINFO1.DEF", 40),
+        padded("Jason", 15),
+        padded("Jason Kessler", 25),
+        "38400",
+        " 1 ",
+        "-1 ",
+        " 60 ",
+        " 1 ",
+        " 0 ",
+        " 0 ",
+        "",
+    };
+    EXPECT_EQ(handOffLines(folder), expected);
 }
 
 TEST(DoorCaller, LastUserAtAFastModemRateHandsOffPlainText) {
