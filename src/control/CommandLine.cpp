@@ -1,6 +1,8 @@
 // Parsing the command line and identifying the caller from it.
 #include "control/CommandLine.h"
 
+#include <string_view>
+
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "control/Usage.h"
@@ -29,13 +31,33 @@ std::string normaliseCommandLine(const std::string& typed) {
 
 namespace {
 
-// Where the switches begin: the first word that starts with one of them.
-size_t switchesStart(const std::string& line) {
+constexpr std::string_view dropFileNames[] = {".BBS", ".DEF", "DOOR.SYS", "PCBOARD.SYS", ".DAT"};
+
+bool startsWithSwitch(std::string_view text) {
+    return text.starts_with("/INIT") || text.starts_with("/CTS") || text.starts_with("/B:");
+}
+
+bool endsWithDropFileName(std::string_view text) {
+    for (std::string_view name : dropFileNames)
+        if (text.ends_with(name)) return true;
+    return false;
+}
+
+bool holdsDropFileName(std::string_view text) {
+    for (std::string_view name : dropFileNames)
+        if (text.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
+// Where the switches begin: the first word that starts with one of them, or a switch written
+// right after the drop file's name (DOOR.SYS/INIT). A folder that only looks like a drop
+// file's name (/BBS/NODE.DAT/INIT/DOOR.SYS) is not cut: the file's name still follows.
+size_t switchesStart(std::string_view line) {
     for (size_t at = 0; at < line.size(); ++at) {
-        if (at > 0 && line[at - 1] != ' ') continue;
-        if (line.compare(at, 5, "/INIT") == 0 || line.compare(at, 4, "/CTS") == 0 ||
-            line.compare(at, 3, "/B:") == 0)
-            return at;
+        std::string_view rest = line.substr(at);
+        if (!startsWithSwitch(rest)) continue;
+        if (at == 0 || line[at - 1] == ' ') return at;
+        if (endsWithDropFileName(line.substr(0, at)) && !holdsDropFileName(rest)) return at;
     }
     return std::string::npos;
 }

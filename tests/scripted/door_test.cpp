@@ -312,6 +312,55 @@ TEST(DoorCaller, RealDorInfoWithABareRateIsHandedOff) {
     EXPECT_EQ(handOffLines(folder), expected);
 }
 
+TEST(DoorCaller, SwitchRightAfterTheDropFileNameIsASwitch) {
+    struct Case {
+        std::string onDisk;    // the drop file in the game folder
+        std::string argument;  // its path on the command line, switches glued on
+        std::string opened;    // the file the reader opens
+        std::string path;      // line 1 of the hand-off, before padding
+        std::string initFossil, ctsFlow, lockedBaud;
+    };
+    GameFolder folder;
+    putStandIn(folder);
+    const std::string root = folder.path().string();
+    std::string upperRoot = root;
+    for (char& ch : upperRoot)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const Case cases[] = {
+        {"DOOR.SYS", "DOOR.SYS/INIT", "DOOR.SYS", "DOOR.SYS", " 1 ", " 0 ", ""},
+        {"DOOR.SYS", "door.sys/init/cts", "DOOR.SYS", "DOOR.SYS", " 1 ", " 1 ", ""},
+        {"node1/DOOR.SYS", root + "/node1/DOOR.SYS/INIT/CTS/B:19200", root + "/node1/DOOR.SYS",
+         upperRoot + "/NODE1/DOOR.SYS", " 1 ", " 1 ", "19200"},
+        // A folder named like a switch stays part of the path.
+        {"INITIAL/DOOR.SYS", root + "/INITIAL/DOOR.SYS", root + "/INITIAL/DOOR.SYS",
+         upperRoot + "/INITIAL/DOOR.SYS", " 0 ", " 0 ", ""},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(folder.file(c.onDisk).parent_path());
+        folder.write(c.onDisk, doorSys("COM2:", "19200", "JANE DOE", "50"));
+        folder.remove("handed-over.dta");
+        RunResult r = folder.run({c.argument}, "");
+        EXPECT_EQ(r.exitCode, 0) << c.argument << r.err;
+        EXPECT_TRUE(r.has("file open " + c.opened)) << c.argument;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << c.argument;
+        const std::vector<std::string> expected = {
+            padded(c.path, 40),
+            padded("Jane", 15),
+            padded("Jane Doe", 25),
+            "19200",
+            " 1 ",
+            "-1 ",
+            " 50 ",
+            " 1 ",
+            c.initFossil,
+            c.ctsFlow,
+            c.lockedBaud,
+        };
+        EXPECT_EQ(handOffLines(folder), expected) << c.argument;
+        folder.remove(c.onDisk);
+    }
+}
+
 TEST(DoorCaller, LastUserAtAFastModemRateHandsOffPlainText) {
     const uint16_t rates[] = {14400, 28800, 38400};
     for (uint16_t rate : rates) {

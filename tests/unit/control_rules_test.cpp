@@ -46,6 +46,23 @@ TEST(ParseSwitches, Table) {
         {"/HOME/BBS/DOOR.SYS", "/HOME/BBS/DOOR.SYS", 0, 0, ""},
         {"/BBS/A/INIT/DOOR.SYS", "/BBS/A/INIT/DOOR.SYS", 0, 0, ""},
         {"X /B:2400", "X ", 0, 0, "2400"},
+        // A switch written right after the drop file's name begins the switches.
+        {"DOOR.SYS/INIT", "DOOR.SYS", 1, 0, ""},
+        {"/BBS/NODE1/DOOR.SYS/INIT/CTS/B:19200", "/BBS/NODE1/DOOR.SYS", 1, 1, "19200"},
+        {"C:\\BBS\\DORINFO1.DEF/B:38400", "C:\\BBS\\DORINFO1.DEF", 0, 0, "38400"},
+        {"CALLINFO.BBS/CTS", "CALLINFO.BBS", 0, 1, ""},
+        {"PCBOARD.SYS/INIT /B:2400", "PCBOARD.SYS", 1, 0, "2400"},
+        {"/BBS/LASTUS01.DAT/INIT/CTS", "/BBS/LASTUS01.DAT", 1, 1, ""},
+        {"DOOR.SYS/INIT /CTS", "DOOR.SYS", 1, 1, ""},
+        // Slashes inside a path keep their meaning, also where a folder looks like a switch or
+        // like a drop file's name.
+        {"/BBS/NODE1/DOOR.SYS", "/BBS/NODE1/DOOR.SYS", 0, 0, ""},
+        {"/BBS/INITIAL/DOOR.SYS", "/BBS/INITIAL/DOOR.SYS", 0, 0, ""},
+        {"/BBS/CTS/B:/DORINFO1.DEF", "/BBS/CTS/B:/DORINFO1.DEF", 0, 0, ""},
+        {"/BBS/NODE.DAT/INIT/DOOR.SYS", "/BBS/NODE.DAT/INIT/DOOR.SYS", 0, 0, ""},
+        {"/BBS/DOOR.SYS/INITIAL/DOOR.SYS /INIT", "/BBS/DOOR.SYS/INITIAL/DOOR.SYS ", 1, 0, ""},
+        // Only the drop files' names: LOCAL/INIT stays whole and is not LOCAL.
+        {"LOCAL/INIT", "LOCAL/INIT", 0, 0, ""},
     };
     for (const Case& c : cases) {
         std::string line = c.line;
