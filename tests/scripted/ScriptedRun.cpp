@@ -1,16 +1,13 @@
 // Running the built program in a temporary game folder and collecting what it did.
 #include "scripted/ScriptedRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
+#include "support/ProgramRun.h"
 
 namespace ehoardy::testing {
 
@@ -111,43 +108,9 @@ RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::
     environment.try_emplace("EHOARDY_SHOTS", path_.string());
     if (environment["EHOARDY_SCRIPT"].empty()) environment.erase("EHOARDY_SCRIPT");
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        std::string entry = *e;
-        std::string name = entry.substr(0, entry.find('='));
-        if (entry.rfind("EHOARDY_", 0) != 0 && environment.count(name) == 0) env.push_back(entry);
-    }
-    for (const auto& [name, value] : environment)
-        env.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (auto& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    std::vector<std::string> args = {EHOARDY_BINARY};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addchdir_np(&actions, path_.c_str());
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-
     RunResult result;
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.exitCode =
+        test::runProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath});
     result.out = slurp(outPath);
     result.err = slurp(errPath);
     std::istringstream trace(slurp(tracePath));

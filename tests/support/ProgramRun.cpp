@@ -1,0 +1,66 @@
+// The child process of a whole run: posix_spawn in the run's folder, then its exit code.
+#include "support/ProgramRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace ehoardy::test {
+
+namespace {
+
+std::vector<std::string> environmentOf(const ProgramRun& run) {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (entry.rfind("EHOARDY_", 0) != 0 && run.environment.count(name) == 0)
+            entries.push_back(entry);
+    }
+    for (const auto& [name, value] : run.environment)
+        entries.push_back(name + "=" + value);
+    return entries;
+}
+
+// The pointers an exec call takes, into `texts`, ended by a null pointer.
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (auto& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+int runProgram(const ProgramRun& run) {
+    std::vector<std::string> env = environmentOf(run);
+    std::vector<std::string> args = {run.program};
+    args.insert(args.end(), run.arguments.begin(), run.arguments.end());
+    std::vector<char*> envp = pointersTo(env);
+    std::vector<char*> argv = pointersTo(args);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, run.stdoutPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, run.stderrPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace ehoardy::test

@@ -1,0 +1,27 @@
+// Running a built program as a child process in a folder of its own, with its standard
+// output and error caught in files, for the tests of whole runs.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ehoardy::test {
+
+struct ProgramRun {
+    std::string program;  // the path of the executable
+    std::vector<std::string> arguments;
+    // Added to this process's environment, whose own EHOARDY_ variables are left out so that
+    // a run sees only the variables its test gives it.
+    std::map<std::string, std::string> environment;
+    std::filesystem::path folder;  // the working folder
+    std::filesystem::path stdoutPath;
+    std::filesystem::path stderrPath;
+};
+
+// Runs the program to its end with standard input from /dev/null. Returns its exit code,
+// 128 + the signal when a signal ended it, or -1 when it could not be started.
+int runProgram(const ProgramRun& run);
+
+}  // namespace ehoardy::test
