@@ -16,23 +16,18 @@
 #include "platform/line/RawTerminal.h"
 #include "platform/line/SocketLine.h"
 #include "platform/line/TerminalLine.h"
+#include "support/ByteText.h"
 #include "support/LineEnds.h"
 
 namespace ehoardy::platform::line {
 namespace {
 
+using test::bytesOf;
 using test::DescriptorPair;
 using test::PseudoTerminal;
 using test::readUpTo;
 using test::writeAll;
 using namespace telnet;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out += static_cast<char>(v);
-    return out;
-}
 
 termios settingsOf(int fd) {
     termios t{};
@@ -168,15 +163,15 @@ TEST(SocketLine, TelnetOnASocketPair) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first);
     EXPECT_EQ(readUpTo(pair.second, 9),
-              bytes({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary}));
+              bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary}));
     // The client agrees to our echo, offers its window size, sends it, and types.
-    writeAll(pair.second, bytes({'a', iac, doCommand, echo, 'b', iac, will, 31, iac, sb, 31,
-                                 0,   80,  0,         24,   iac, se,  '\r', 0,  iac, iac}));
-    EXPECT_EQ(readLine(line, 5), bytes({'a', 'b', '\r', 0, 255}));
-    EXPECT_EQ(readUpTo(pair.second, 3), bytes({iac, dont, 31}));
+    writeAll(pair.second, bytesOf({'a', iac, doCommand, echo, 'b', iac, will, 31, iac, sb, 31,
+                                   0,   80,  0,         24,   iac, se,  '\r', 0,  iac, iac}));
+    EXPECT_EQ(readLine(line, 5), bytesOf({'a', 'b', '\r', 0, 255}));
+    EXPECT_EQ(readUpTo(pair.second, 3), bytesOf({iac, dont, 31}));
     EXPECT_TRUE(line.telnet().weDo(echo));
-    line.write(bytes({'x', 255, '\r'}));
-    EXPECT_EQ(readUpTo(pair.second, 5), bytes({'x', 255, 255, '\r', 0}));
+    line.write(bytesOf({'x', 255, '\r'}));
+    EXPECT_EQ(readUpTo(pair.second, 5), bytesOf({'x', 255, 255, '\r', 0}));
     pair.close(pair.second);
     EXPECT_LT(msToSeeTheDrop(line), 1000);
 }
@@ -203,11 +198,11 @@ TEST(SocketLine, LoopbackTcpConnection) {
     ASSERT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr);
     EXPECT_EQ(readUpTo(tcp.second, 9).size(), 9u);
     // Negotiation split over two sends, keys between.
-    writeAll(tcp.second, bytes({'1', iac, doCommand}));
+    writeAll(tcp.second, bytesOf({'1', iac, doCommand}));
     EXPECT_EQ(readLine(*line, 1), "1");
-    writeAll(tcp.second, bytes({suppressGoAhead, '2', iac, will, suppressGoAhead, '\r', '\n'}));
+    writeAll(tcp.second, bytesOf({suppressGoAhead, '2', iac, will, suppressGoAhead, '\r', '\n'}));
     EXPECT_EQ(readLine(*line, 3), "2\r\n");
-    EXPECT_EQ(readUpTo(tcp.second, 3, 200), bytes({iac, doCommand, suppressGoAhead}));
+    EXPECT_EQ(readUpTo(tcp.second, 3, 200), bytesOf({iac, doCommand, suppressGoAhead}));
     line->write("menu");
     EXPECT_EQ(readUpTo(tcp.second, 4), "menu");
     tcp.close(tcp.second);

@@ -6,25 +6,14 @@
 #include <vector>
 
 #include "platform/line/TelnetFilter.h"
+#include "support/ByteText.h"
 
 namespace ehoardy::platform::line {
 namespace {
 
 using namespace telnet;
-
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out += static_cast<char>(v);
-    return out;
-}
-
-std::string visible(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        out += std::to_string(static_cast<unsigned char>(c)) + " ";
-    return out;
-}
+using test::bytesOf;
+using test::shownBytes;
 
 TEST(TelnetFilter, TakesCommandsOutOfTheDataAndAnswersThem) {
     struct Case {
@@ -35,60 +24,63 @@ TEST(TelnetFilter, TakesCommandsOutOfTheDataAndAnswersThem) {
     };
     const Case cases[] = {
         {"plain data", "ab\r\n", "ab\r\n", ""},
-        {"CR NUL kept for the key decoder", bytes({13, 0, 'x'}), bytes({13, 0, 'x'}), ""},
-        {"IAC IAC is a data 255", bytes({'a', iac, iac, 'b'}), bytes({'a', 255, 'b'}), ""},
-        {"two-byte commands dropped", bytes({'a', iac, 241, iac, 249, iac, 246, 'b'}), "ab", ""},
-        {"DO ECHO accepted", bytes({iac, doCommand, echo}), "", bytes({iac, will, echo})},
-        {"DO SGA accepted", bytes({iac, doCommand, suppressGoAhead}), "",
-         bytes({iac, will, suppressGoAhead})},
-        {"DO of an unknown option refused", bytes({iac, doCommand, 31}), "",
-         bytes({iac, wont, 31})},
-        {"WILL SGA accepted", bytes({iac, will, suppressGoAhead}), "",
-         bytes({iac, doCommand, suppressGoAhead})},
-        {"WILL ECHO refused: the client must not echo", bytes({iac, will, echo}), "",
-         bytes({iac, dont, echo})},
-        {"WILL terminal type refused", bytes({iac, will, 24}), "", bytes({iac, dont, 24})},
-        {"DONT and WONT of what is off: nothing", bytes({iac, dont, echo, iac, wont, 24}), "", ""},
-        {"a refusal is sent once", bytes({iac, will, 31, iac, will, 31, iac, doCommand, 5}), "",
-         bytes({iac, dont, 31, iac, wont, 5})},
+        {"CR NUL kept for the key decoder", bytesOf({13, 0, 'x'}), bytesOf({13, 0, 'x'}), ""},
+        {"IAC IAC is a data 255", bytesOf({'a', iac, iac, 'b'}), bytesOf({'a', 255, 'b'}), ""},
+        {"two-byte commands dropped", bytesOf({'a', iac, 241, iac, 249, iac, 246, 'b'}), "ab", ""},
+        {"DO ECHO accepted", bytesOf({iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
+        {"DO SGA accepted", bytesOf({iac, doCommand, suppressGoAhead}), "",
+         bytesOf({iac, will, suppressGoAhead})},
+        {"DO of an unknown option refused", bytesOf({iac, doCommand, 31}), "",
+         bytesOf({iac, wont, 31})},
+        {"WILL SGA accepted", bytesOf({iac, will, suppressGoAhead}), "",
+         bytesOf({iac, doCommand, suppressGoAhead})},
+        {"WILL ECHO refused: the client must not echo", bytesOf({iac, will, echo}), "",
+         bytesOf({iac, dont, echo})},
+        {"WILL terminal type refused", bytesOf({iac, will, 24}), "", bytesOf({iac, dont, 24})},
+        {"DONT and WONT of what is off: nothing", bytesOf({iac, dont, echo, iac, wont, 24}), "",
+         ""},
+        {"a refusal is sent once", bytesOf({iac, will, 31, iac, will, 31, iac, doCommand, 5}), "",
+         bytesOf({iac, dont, 31, iac, wont, 5})},
         {"the same request twice is answered once",
-         bytes({iac, doCommand, echo, iac, doCommand, echo}), "", bytes({iac, will, echo})},
-        {"on, then off", bytes({iac, doCommand, echo, iac, dont, echo}), "",
-         bytes({iac, will, echo, iac, wont, echo})},
+         bytesOf({iac, doCommand, echo, iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
+        {"on, then off", bytesOf({iac, doCommand, echo, iac, dont, echo}), "",
+         bytesOf({iac, will, echo, iac, wont, echo})},
         {"subnegotiation skipped, IAC IAC inside it too",
-         bytes({'a', iac, sb, 24, 0, 'x', iac, iac, 'y', iac, se, 'b'}), "ab", ""},
+         bytesOf({'a', iac, sb, 24, 0, 'x', iac, iac, 'y', iac, se, 'b'}), "ab", ""},
     };
     for (const auto& c : cases) {
         TelnetFilter filter;
         std::string data, answers;
         filter.receive(c.raw, data, answers);
-        EXPECT_EQ(visible(data), visible(c.data)) << c.what;
-        EXPECT_EQ(visible(answers), visible(c.answers)) << c.what;
+        EXPECT_EQ(shownBytes(data), shownBytes(c.data)) << c.what;
+        EXPECT_EQ(shownBytes(answers), shownBytes(c.answers)) << c.what;
     }
 }
 
 TEST(TelnetFilter, CommandSplitOverArrivals) {
-    const std::string raw = bytes({'a', iac, doCommand, echo, 'b', iac, iac, 'c', iac, sb, 24, 1,
-                                   iac, se, 'd', iac, will, 24, 'e'});
+    const std::string raw = bytesOf({'a', iac, doCommand, echo, 'b', iac, iac, 'c', iac, sb, 24, 1,
+                                     iac, se, 'd', iac, will, 24, 'e'});
     for (size_t cut = 0; cut <= raw.size(); ++cut) {
         TelnetFilter filter;
         std::string data, answers;
         filter.receive(raw.substr(0, cut), data, answers);
         filter.receive(raw.substr(cut), data, answers);
-        EXPECT_EQ(visible(data), visible(bytes({'a', 'b', 255, 'c', 'd', 'e'}))) << "cut " << cut;
-        EXPECT_EQ(visible(answers), visible(bytes({iac, will, echo, iac, dont, 24})))
+        EXPECT_EQ(shownBytes(data), shownBytes(bytesOf({'a', 'b', 255, 'c', 'd', 'e'})))
+            << "cut " << cut;
+        EXPECT_EQ(shownBytes(answers), shownBytes(bytesOf({iac, will, echo, iac, dont, 24})))
             << "cut " << cut;
     }
 }
 
 TEST(TelnetFilter, OpeningAsksOnceAndTheClientsAgreementIsNotAnswered) {
     TelnetFilter filter;
-    EXPECT_EQ(visible(filter.opening()),
-              visible(bytes({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary})));
+    EXPECT_EQ(
+        shownBytes(filter.opening()),
+        shownBytes(bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary})));
     EXPECT_EQ(filter.opening(), "");
     std::string data, answers;
     filter.receive(
-        bytes({iac, doCommand, echo, iac, doCommand, suppressGoAhead, iac, dont, binary}), data,
+        bytesOf({iac, doCommand, echo, iac, doCommand, suppressGoAhead, iac, dont, binary}), data,
         answers);
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(filter.weDo(echo));
@@ -99,8 +91,9 @@ TEST(TelnetFilter, OpeningAsksOnceAndTheClientsAgreementIsNotAnswered) {
 TEST(TelnetFilter, TwoEndsThatAnswerEachOtherFallQuiet) {
     // Two doors facing each other: every answer of one is the other's input.
     TelnetFilter left, right;
-    std::string toRight = left.opening() + bytes({iac, will, suppressGoAhead, iac, doCommand, 24});
-    std::string toLeft = right.opening() + bytes({iac, will, binary, iac, doCommand, echo});
+    std::string toRight =
+        left.opening() + bytesOf({iac, will, suppressGoAhead, iac, doCommand, 24});
+    std::string toLeft = right.opening() + bytesOf({iac, will, binary, iac, doCommand, echo});
     int rounds = 0;
     while ((!toRight.empty() || !toLeft.empty()) && rounds < 10) {
         std::string data, fromRight, fromLeft;
@@ -121,18 +114,19 @@ TEST(TelnetFilter, TwoEndsThatAnswerEachOtherFallQuiet) {
 TEST(TelnetFilter, EndlessSubnegotiationGivesTheDataBack) {
     TelnetFilter filter;
     std::string data, answers;
-    filter.receive(bytes({iac, sb, 24}) + std::string(2000, 'x') + "key", data, answers);
+    filter.receive(bytesOf({iac, sb, 24}) + std::string(2000, 'x') + "key", data, answers);
     EXPECT_EQ(data.substr(data.size() - 3), "key");
 }
 
 TEST(TelnetFilter, EncodeDoublesIacAndEndsALoneCr) {
     TelnetFilter filter;
-    EXPECT_EQ(visible(filter.encode(bytes({'a', 255, 'b', 13, 10, 13, 'c', 13}))),
-              visible(bytes({'a', 255, 255, 'b', 13, 10, 13, 0, 'c', 13, 0})));
+    EXPECT_EQ(shownBytes(filter.encode(bytesOf({'a', 255, 'b', 13, 10, 13, 'c', 13}))),
+              shownBytes(bytesOf({'a', 255, 255, 'b', 13, 10, 13, 0, 'c', 13, 0})));
     std::string data, answers;
     filter.opening();
-    filter.receive(bytes({iac, doCommand, binary}), data, answers);
-    EXPECT_EQ(visible(filter.encode(bytes({13, 'c', 255}))), visible(bytes({13, 'c', 255, 255})));
+    filter.receive(bytesOf({iac, doCommand, binary}), data, answers);
+    EXPECT_EQ(shownBytes(filter.encode(bytesOf({13, 'c', 255}))),
+              shownBytes(bytesOf({13, 'c', 255, 255})));
 }
 
 }  // namespace
