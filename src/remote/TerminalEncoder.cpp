@@ -1,8 +1,6 @@
 // Sending the difference between two cell screens as ANSI or AVATAR codes.
 #include "remote/TerminalEncoder.h"
 
-#include <array>
-
 #include "remote/AnsiColours.h"
 #include "remote/CodePage437.h"
 
@@ -42,14 +40,17 @@ Cell TerminalEncoder::sentForm(const Cell& cell) const {
 
 std::string TerminalEncoder::update(const CellScreen& wanted) {
     out_.clear();
-    if (redraw_) clearScreen(wanted);
+    if (redraw_) clearScreen();
     redraw_ = false;
     for (int row = 1; row <= lastRow; ++row) {
         for (int column = 1; column <= lastColumn; ++column) {
             if (isLastCell(row, column)) continue;
             Cell cell = sentForm(wanted.at(row, column));
             if (looksSame(shown_.at(row, column), cell)) continue;
-            if (clearToLineEnd(wanted, row, column)) break;
+            if (isBlank(cell.code)) {
+                clearToLineEnd(wanted, row, column);
+                if (looksSame(shown_.at(row, column), cell)) continue;
+            }
             moveTo(row, column);
             int run = repeatRun(wanted, row, column, cell);
             if (run > 0) {
@@ -67,22 +68,12 @@ std::string TerminalEncoder::update(const CellScreen& wanted) {
     return out_;
 }
 
-void TerminalEncoder::clearScreen(const CellScreen& wanted) {
-    // ANSI's clear takes the background of the moment, so it clears to the background most
-    // of the screen wants; AVATAR's sets its own colours (light cyan on black), and has the
-    // repeat code for the rest. The cursor's place after a clear differs between terminals.
-    int background = 0;
-    if (emulation_ == Emulation::ansi) {
-        std::array<int, 8> cells{};
-        for (int row = 1; row <= lastRow; ++row)
-            for (int column = 1; column <= lastColumn; ++column)
-                ++cells[static_cast<size_t>(sentForm(wanted.at(row, column)).background)];
-        for (int b = 1; b < 8; ++b)
-            if (cells[static_cast<size_t>(b)] > cells[static_cast<size_t>(background)])
-                background = b;
-    }
+void TerminalEncoder::clearScreen() {
+    // Cleared in light grey on black, so that a row 25 left blank needs nothing sent (on a
+    // 24-row terminal a move to row 25 lands on row 24). AVATAR's clear sets colours of its
+    // own, and the cursor's place after a clear differs between terminals.
     coloursKnown_ = false;
-    setColours(7, background);
+    setColours(7, 0);
     if (emulation_ == Emulation::ansi) {
         out_ += std::string{esc} + "[2J";
     } else {
@@ -90,7 +81,7 @@ void TerminalEncoder::clearScreen(const CellScreen& wanted) {
         coloursKnown_ = false;
     }
     cursorKnown_ = false;
-    shown_.fill(1, 1, lastRow, lastColumn, ' ', 7, background);
+    shown_.clear();
 }
 
 void TerminalEncoder::writeHere(const Cell& cell) {
@@ -137,26 +128,31 @@ void TerminalEncoder::setColours(int foreground, int background) {
     background_ = background;
 }
 
-bool TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int column) {
+void TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int column) {
+    // Worth it when the blanks it puts right outnumber, by more than its own bytes, the
+    // cells it spoils that were right already; the last cell cannot be put back.
     const int clearBytes = emulation_ == Emulation::ansi ? 3 : 2;
-    int background = sentForm(wanted.at(row, column)).background;
-    int changed = 0;
+    Cell blank{' ', 7, sentForm(wanted.at(row, column)).background};
+    int gained = 0, spoiled = 0;
     for (int k = column; k <= lastColumn; ++k) {
         Cell cell = sentForm(wanted.at(row, k));
-        if (!isBlank(cell.code) || cell.background != background) return false;
-        if (!looksSame(shown_.at(row, k), cell)) ++changed;
+        bool right = looksSame(shown_.at(row, k), cell);
+        if (looksSame(cell, blank)) {
+            if (!right) ++gained;
+        } else if (isLastCell(row, k)) {
+            return;
+        } else if (right) {
+            ++spoiled;
+        }
     }
-    if (changed < clearBytes) return false;
+    if (gained - spoiled <= clearBytes) return;
     moveTo(row, column);
-    setColours(coloursKnown_ ? foreground_ : 7, background);
+    setColours(coloursKnown_ ? foreground_ : 7, blank.background);
     if (emulation_ == Emulation::ansi)
         out_ += std::string{esc} + "[K";
     else
         out_ += {avatarLead, 7};
-    for (int k = column; k <= lastColumn; ++k)
-        shown_.set(row, k,
-                   Cell{' ', static_cast<uint8_t>(foreground_), static_cast<uint8_t>(background_)});
-    return true;
+    shown_.fill(row, column, row, lastColumn, ' ', foreground_, background_);
 }
 
 int TerminalEncoder::repeatRun(const CellScreen& wanted, int row, int column,

@@ -15,13 +15,12 @@ enum class CharacterSet { codePage437, utf8 };
 
 // The encoder keeps the screen the caller has. Cursor moves are absolute, relative, CR, CR LF
 // or BS, or the unchanged cells in between written again, whichever is shortest; colours are
-// sent only when they change; AVATAR's repeat code sends runs of one character, and the rest
-// of a line that is blank goes as one clear to the end of the line. Nothing relies on the
-// terminal's width: after the 80th column the next move is absolute, and an LF never moves
-// into row 25 (a 24-row terminal would scroll); the last cell, row 25 column 80, is never
-// written, so the caller's screen never scrolls. ANSI's clear of the whole screen fills it with
-// the background most of the screen wants, as terminals that erase in the current background
-// (xterm, tmux, PuTTY, the BBS terminals) do.
+// sent only when they change; AVATAR's repeat code sends runs of one character, and a line
+// that is mostly blank in one background from some column on is cleared to its end first. Nothing
+// relies on the terminal's width: after the 80th column the next move is absolute, and an LF never
+// moves into row 25 (a 24-row terminal would scroll); the last cell, row 25 column 80, is never
+// written, so the caller's screen never scrolls. The clears fill in the current background,
+// as xterm, tmux, PuTTY and the BBS terminals do.
 class TerminalEncoder {
   public:
     TerminalEncoder(Emulation emulation, CharacterSet characters)
@@ -40,11 +39,13 @@ class TerminalEncoder {
     Cell sentForm(const Cell& cell) const;
 
   private:
-    void clearScreen(const CellScreen& wanted);
+    void clearScreen();
     void moveTo(int row, int column);
     void writeHere(const Cell& cell);
     void setColours(int foreground, int background);
-    bool clearToLineEnd(const CellScreen& wanted, int row, int column);
+    // From a blank cell that changed: clears the rest of the line in its background when
+    // that saves bytes.
+    void clearToLineEnd(const CellScreen& wanted, int row, int column);
     int repeatRun(const CellScreen& wanted, int row, int column, const Cell& cell) const;
     void advance(int columns);
 

@@ -1,6 +1,8 @@
 // Applying ANSI and AVATAR codes to a cell grid, strictly.
 #include "support/TerminalDecoders.h"
 
+#include <algorithm>
+
 #include "remote/CodePage437.h"
 
 namespace ehoardy::test {
@@ -50,6 +52,7 @@ void DecodedTerminal::moveTo(int row, int column) {
     row_ = row;
     column_ = column;
     placeKnown_ = true;
+    lowestRow_ = std::max(lowestRow_, row);
 }
 
 void DecodedTerminal::moveBy(int rows, int columns) {

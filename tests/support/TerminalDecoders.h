@@ -26,6 +26,8 @@ class DecodedTerminal {
     const std::vector<std::string>& faults() const { return faults_; }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
+    // The lowest row the cursor was placed on.
+    int lowestRow() const { return lowestRow_; }
 
   protected:
     void fault(const std::string& what) { faults_.push_back(what); }
@@ -47,6 +49,7 @@ class DecodedTerminal {
     int column_ = 1;
     int foreground_ = 7;
     int background_ = 0;
+    int lowestRow_ = 0;
     char previous_ = 0;
     std::map<char32_t, uint8_t> codeOfUnicode_;
     std::vector<std::string> faults_;

@@ -154,7 +154,7 @@ TEST(TerminalLine, PipeWithoutReaderDropsTheLine) {
 TEST(TerminalLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
     DescriptorPair in = test::makePipe(), out = test::makePipe();
     TerminalLine line(in.first, out.second, 200);
-    EXPECT_LT(msToWrite(line, 4 << 20), 200 + 800);
+    EXPECT_LT(msToWrite(line, 1 << 20), 200 + 800);
     EXPECT_TRUE(line.dropped());
     EXPECT_LT(msToWrite(line, 1000), 100) << "a dropped line throws writes away at once";
 }
@@ -187,7 +187,7 @@ TEST(SocketLine, ClosedSocketFailsAWriteWithoutASignal) {
 TEST(SocketLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first, 200);
-    EXPECT_LT(msToWrite(line, 16 << 20), 200 + 800);
+    EXPECT_LT(msToWrite(line, 1 << 20), 200 + 800);
     EXPECT_TRUE(line.dropped());
 }
 

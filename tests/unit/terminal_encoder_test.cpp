@@ -158,6 +158,22 @@ TEST(TerminalEncoder, BlankRestOfALineIsOneClear) {
     }
 }
 
+TEST(TerminalEncoder, BlankLastRowIsNeverVisited) {
+    // On a 24-row terminal a move to row 25 lands on row 24, the status line.
+    for (const auto& setting : settings) {
+        Caller caller(setting);
+        CellScreen wanted;
+        wanted.fill(1, 1, 24, 80, ' ', 15, 1);
+        wanted.put(24, 1, " Ann Smith   Hoardy 1.2 ", 0, 7);
+        caller.send(wanted);
+        caller.encoder.redrawAll();
+        caller.send(wanted);
+        wanted.put(24, 70, "41 minutes", 0, 7);
+        caller.send(wanted);
+        EXPECT_EQ(caller.terminal->lowestRow(), 24) << setting.name;
+    }
+}
+
 TEST(TerminalEncoder, EveryCodeArrivesAsItsGlyphAndNoControlCodeGoesRaw) {
     for (const auto& setting : settings) {
         Caller caller(setting);
