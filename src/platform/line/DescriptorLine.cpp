@@ -1,0 +1,104 @@
+// Moving the caller's bytes on file descriptors.
+#include "platform/line/DescriptorLine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace ehoardy::platform::line {
+
+namespace {
+
+// More than this in one read is left for the next, so that a flood cannot hold the program.
+constexpr size_t mostBytesPerRead = 64 * 1024;
+constexpr short hangUpEvents = POLLHUP | POLLERR | POLLNVAL;
+
+bool wouldWait(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+
+}  // namespace
+
+DescriptorLine::DescriptorLine(int inputFd, int outputFd, bool socket, int writeBoundMs)
+    : inputFd_(inputFd), outputFd_(outputFd), socket_(socket), writeBoundMs_(writeBoundMs) {}
+
+bool DescriptorLine::waitForInput(int waitMs) {
+    if (dropped_) return true;
+    pollfd fd{inputFd_, POLLIN, 0};
+    return poll(&fd, 1, waitMs) > 0;
+}
+
+std::string DescriptorLine::readBytes() {
+    std::string bytes;
+    char chunk[4096];
+    while (!dropped_ && bytes.size() < mostBytesPerRead) {
+        pollfd fd{inputFd_, POLLIN, 0};
+        int ready = poll(&fd, 1, 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        if (fd.revents & POLLNVAL) {
+            dropped_ = true;
+            break;
+        }
+        // A hang-up may come with data still to read: the read tells when it is all taken.
+        ssize_t n = socket_ ? recv(inputFd_, chunk, sizeof chunk, MSG_DONTWAIT)
+                            : ::read(inputFd_, chunk, sizeof chunk);
+        if (n > 0) {
+            bytes.append(chunk, static_cast<size_t>(n));
+        } else if (n == 0) {
+            dropped_ = true;
+        } else if (errno != EINTR && !wouldWait(errno)) {
+            dropped_ = true;
+        } else if (wouldWait(errno)) {
+            break;
+        }
+    }
+    return bytes;
+}
+
+long DescriptorLine::writeOnce(const char* bytes, size_t count) {
+    if (socket_) return send(outputFd_, bytes, count, MSG_DONTWAIT | MSG_NOSIGNAL);
+    // Non-blocking for this write only: the descriptor is shared with the board (and with
+    // standard error), which must find it as it was.
+    int flags = fcntl(outputFd_, F_GETFL);
+    bool toggled = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
+                   fcntl(outputFd_, F_SETFL, flags | O_NONBLOCK) == 0;
+    ssize_t n = ::write(outputFd_, bytes, count);
+    int error = errno;
+    if (toggled) fcntl(outputFd_, F_SETFL, flags);
+    errno = error;
+    return n;
+}
+
+void DescriptorLine::writeBytes(std::string_view bytes) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(writeBoundMs_);
+    while (!dropped_ && !bytes.empty()) {
+        long n = writeOnce(bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && !wouldWait(errno)) {
+            dropped_ = true;  // EPIPE, EIO, ECONNRESET: the caller has gone
+            break;
+        }
+        auto leftMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (leftMs <= 0) {
+            dropped_ = true;  // the line takes nothing: the rest is thrown away
+            break;
+        }
+        pollfd fd{outputFd_, POLLOUT, 0};
+        if (poll(&fd, 1, static_cast<int>(leftMs)) > 0 && (fd.revents & hangUpEvents) != 0 &&
+            (fd.revents & POLLOUT) == 0)
+            dropped_ = true;
+    }
+}
+
+}  // namespace ehoardy::platform::line

@@ -1,0 +1,123 @@
+// Taking the telnet commands out of a caller's input and answering them.
+#include "platform/line/TelnetFilter.h"
+
+namespace ehoardy::platform::line {
+
+using namespace telnet;
+
+namespace {
+
+// A subnegotiation longer than this is a broken or hostile one: the filter goes back to data
+// rather than swallow the caller's keys for ever.
+constexpr size_t longestSubnegotiationBytes = 1024;
+
+bool weSupport(unsigned char option) {
+    return option == echo || option == suppressGoAhead || option == binary;
+}
+
+bool weAccept(unsigned char option) {
+    return option == suppressGoAhead || option == binary;
+}
+
+std::string command(unsigned char verb, unsigned char option) {
+    return std::string{static_cast<char>(iac), static_cast<char>(verb), static_cast<char>(option)};
+}
+
+}  // namespace
+
+std::string TelnetFilter::opening() {
+    std::string out;
+    for (unsigned char option : {echo, suppressGoAhead, binary}) {
+        if (ours_[option].enabled || ours_[option].asked) continue;
+        ours_[option].asked = true;
+        out += command(will, option);
+    }
+    return out;
+}
+
+void TelnetFilter::onRequest(unsigned char verb, unsigned char option, std::string& answers) {
+    bool mine = verb == doCommand || verb == dont;
+    bool wantsOn = verb == doCommand || verb == will;
+    OptionState& state = mine ? ours_[option] : theirs_[option];
+    bool allowed = mine ? weSupport(option) : weAccept(option);
+    unsigned char yes = mine ? will : doCommand;
+    unsigned char no = mine ? wont : dont;
+    if (wantsOn) {
+        if (state.enabled) return;
+        if (!allowed) {
+            if (!state.refused) answers += command(no, option);
+            state.refused = true;
+            return;
+        }
+        state.enabled = true;
+        if (state.asked)
+            state.asked = false;  // the answer to our own request
+        else
+            answers += command(yes, option);
+        return;
+    }
+    if (state.asked) {
+        state.asked = false;  // our request refused
+    } else if (state.enabled) {
+        state.enabled = false;
+        answers += command(no, option);
+    }
+}
+
+void TelnetFilter::receive(std::string_view raw, std::string& data, std::string& answers) {
+    for (char c : raw) {
+        auto byte = static_cast<unsigned char>(c);
+        switch (state_) {
+            case State::data:
+                if (byte == iac)
+                    state_ = State::command;
+                else
+                    data += c;
+                break;
+            case State::command:
+                if (byte == iac) {
+                    data += c;
+                    state_ = State::data;
+                } else if (byte >= will && byte <= dont) {
+                    verb_ = byte;
+                    state_ = State::option;
+                } else if (byte == sb) {
+                    subnegotiationBytes_ = 0;
+                    state_ = State::subnegotiation;
+                } else {
+                    state_ = State::data;  // NOP, GA, AYT, BRK and the like: nothing to do
+                }
+                break;
+            case State::option:
+                onRequest(verb_, byte, answers);
+                state_ = State::data;
+                break;
+            case State::subnegotiation:
+            case State::subnegotiationCommand:
+                if (++subnegotiationBytes_ > longestSubnegotiationBytes) {
+                    state_ = State::data;
+                } else if (state_ == State::subnegotiationCommand) {
+                    state_ = byte == se ? State::data : State::subnegotiation;
+                } else if (byte == iac) {
+                    state_ = State::subnegotiationCommand;
+                }
+                break;
+        }
+    }
+}
+
+std::string TelnetFilter::encode(std::string_view data) const {
+    std::string out;
+    out.reserve(data.size() + data.size() / 8);
+    bool binaryMode = ours_[binary].enabled;
+    for (size_t i = 0; i < data.size(); ++i) {
+        auto byte = static_cast<unsigned char>(data[i]);
+        out += data[i];
+        if (byte == iac) out += data[i];
+        if (byte == '\r' && !binaryMode && (i + 1 == data.size() || data[i + 1] != '\n'))
+            out += '\0';
+    }
+    return out;
+}
+
+}  // namespace ehoardy::platform::line

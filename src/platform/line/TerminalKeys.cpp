@@ -1,0 +1,166 @@
+// Decoding a caller's terminal bytes into keys.
+#include "platform/line/TerminalKeys.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace ehoardy::platform::line {
+
+namespace {
+
+constexpr char esc = 27;
+constexpr size_t longestSequenceBytes = 32;
+
+std::string extended(int scan) {
+    return std::string{'\0', static_cast<char>(scan)};
+}
+
+// Scan codes of the letter keys, A to Z, as Alt gives them.
+constexpr int letterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+struct KeyOf {
+    int name;  // the letter or number that names the key in its sequence
+    int scan;
+};
+
+// Keys whose sequence ends in a letter (ESC [ A, ESC O P, ESC [ 1;5 A): cursor keys, Home,
+// End, F1 to F4, Shift+Tab.
+constexpr KeyOf finalLetterKeys[] = {{'A', 72}, {'B', 80}, {'C', 77}, {'D', 75},
+                                     {'H', 71}, {'F', 79}, {'P', 59}, {'Q', 60},
+                                     {'R', 61}, {'S', 62}, {'Z', 15}};
+
+// Keys of ESC [ n ~, in the VT220 and xterm numbering with the rxvt Home and End (7, 8) and
+// the F1 to F4 of the older xterms and PuTTY (11 to 14).
+constexpr KeyOf tildeNumberKeys[] = {{1, 71},  {2, 82},  {3, 83},  {4, 79},   {5, 73},
+                                     {6, 81},  {7, 71},  {8, 79},  {11, 59},  {12, 60},
+                                     {13, 61}, {14, 62}, {15, 63}, {17, 64},  {18, 65},
+                                     {19, 66}, {20, 67}, {21, 68}, {23, 133}, {24, 134}};
+
+// The scan code named, or 0 when the PC keyboard has no such key.
+template <size_t n>
+int scanOf(const KeyOf (&keys)[n], int name) {
+    for (const auto& k : keys)
+        if (k.name == name) return k.scan;
+    return 0;
+}
+
+// What the front of the bytes held decodes to: `consumed` 0 means the bytes are the start of
+// a sequence that has not arrived whole; a step with no key drops its bytes.
+struct Step {
+    size_t consumed = 0;
+    std::optional<std::string> key;
+};
+
+Step key(size_t consumed, std::string text) {
+    return Step{consumed, std::move(text)};
+}
+
+// ESC [ parameters intermediates final. ESC [ [ A to E are the Linux console's F1 to F5.
+Step controlSequence(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes[2] == '[') {
+        if (bytes.size() < 4) return {};
+        if (bytes[3] >= 'A' && bytes[3] <= 'E') return key(4, extended(59 + (bytes[3] - 'A')));
+        return Step{4, std::nullopt};
+    }
+    size_t at = 2;
+    while (at < bytes.size() && bytes[at] >= 0x30 && bytes[at] <= 0x3F)
+        ++at;
+    size_t parametersEnd = at;
+    while (at < bytes.size() && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
+        ++at;
+    if (at == bytes.size()) {
+        if (at >= longestSequenceBytes) return Step{at, std::nullopt};
+        return {};
+    }
+    char final = bytes[at];
+    if (final < 0x40 || final > 0x7E) return Step{at, std::nullopt};  // broken off: dropped
+    std::string_view parameters = bytes.substr(2, parametersEnd - 2);
+    if (final == '~') {
+        int number = 0;
+        std::from_chars(parameters.data(), parameters.data() + parameters.size(), number);
+        int scan = scanOf(tildeNumberKeys, number);
+        return scan != 0 ? key(at + 1, extended(scan)) : Step{at + 1, std::nullopt};
+    }
+    int scan = scanOf(finalLetterKeys, final);
+    return scan != 0 ? key(at + 1, extended(scan)) : Step{at + 1, std::nullopt};
+}
+
+// ESC O and one letter: cursor keys in application mode, F1 to F4, the keypad.
+Step singleShift(std::string_view bytes) {
+    if (bytes.size() < 3) return {};
+    char final = bytes[2];
+    if (final == 'M') return key(3, "\r");
+    if (final >= 'j' && final <= 'y')
+        return key(3, std::string(1, "*+,-./0123456789"[final - 'j']));
+    int scan = scanOf(finalLetterKeys, final);
+    return scan != 0 ? key(3, extended(scan)) : Step{3, std::nullopt};
+}
+
+Step escapeStep(std::string_view bytes, bool decided) {
+    Step step;
+    if (bytes.size() >= 2) {
+        char second = bytes[1];
+        if (second == '[')
+            step = controlSequence(bytes);
+        else if (second == 'O')
+            step = singleShift(bytes);
+        else if (second >= 'a' && second <= 'z')
+            return key(2, extended(letterScans[second - 'a']));
+        else if (second >= 'A' && second <= 'Z')
+            return key(2, extended(letterScans[second - 'A']));
+        else
+            return key(1, std::string(1, esc));
+    }
+    if (step.consumed != 0 || !decided) return step;
+    // Nothing more came: ESC O was Alt+Shift+O, anything else began with a plain Esc.
+    if (bytes.size() == 2 && bytes[1] == 'O') return key(2, extended(letterScans['O' - 'A']));
+    return key(1, std::string(1, esc));
+}
+
+}  // namespace
+
+void TerminalKeys::add(std::string_view bytes, int64_t nowMs) {
+    if (bytes.empty()) return;
+    held_.append(bytes);
+    lastArrivalMs_ = nowMs;
+}
+
+bool TerminalKeys::decided(int64_t nowMs) const {
+    return ended_ || nowMs - lastArrivalMs_ >= escapeWaitMs_;
+}
+
+std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
+    while (!held_.empty()) {
+        unsigned char first = static_cast<unsigned char>(held_[0]);
+        Step step;
+        if (first == esc) {
+            step = escapeStep(held_, decided(nowMs));
+            if (step.consumed == 0) return std::nullopt;
+        } else if (first == '\r') {
+            step = key(1, "\r");
+        } else if (first == '\n') {
+            step = afterCr_ ? Step{1, std::nullopt} : key(1, "\r");
+        } else if (first == 0) {
+            // A NUL is the second half of CR NUL, or nothing: 0 starts an extended key.
+            step = Step{1, std::nullopt};
+        } else if (first == 8 || first == 127) {
+            step = key(1, "\b");
+        } else {
+            step = key(1, std::string(1, static_cast<char>(first)));
+        }
+        afterCr_ = first == '\r';
+        held_.erase(0, step.consumed);
+        if (step.key) return step.key;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TerminalKeys::msUntilDecided(int64_t nowMs) const {
+    if (held_.empty() || held_[0] != esc || ended_) return std::nullopt;
+    int64_t left = lastArrivalMs_ + escapeWaitMs_ - nowMs;
+    return static_cast<int>(std::max<int64_t>(left, 0));
+}
+
+}  // namespace ehoardy::platform::line

@@ -1,0 +1,22 @@
+// Code page 437, the character set of the caller's screen, and its Unicode forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ehoardy::remote {
+
+// The character each code shows, after the Unicode mapping of code page 437, with the graphic
+// forms the PC's display shows for the control codes 1 to 31 and 127 (smileys, card suits,
+// arrows, the house); code 0 gives U+0000.
+char32_t unicodeOf(uint8_t code);
+
+// The character in UTF-8.
+std::string utf8Of(char32_t character);
+
+// The byte a code-page-437 terminal is sent for a code: codes 0 to 31 and 127 are control
+// codes on a line (bell, backspace, line feed, escape, the AVATAR codes), so they go as a
+// printable look-alike (a bullet as the small bullet 249, arrows as < > ^ v, a blank for 0).
+uint8_t printableCode(uint8_t code);
+
+}  // namespace ehoardy::remote

@@ -1,0 +1,73 @@
+// The bytes that turn the screen the caller has into the screen wanted, as ANSI or AVATAR
+// codes: only the cells that changed, with the shortest cursor moves.
+#pragma once
+
+#include <string>
+
+#include "remote/CellScreen.h"
+
+namespace ehoardy::remote {
+
+enum class Emulation { ansi, avatar };
+// Code page 437 is what BBS terminals show and what boards pass on to UTF-8 callers; UTF-8
+// is for a terminal reached outside a board.
+enum class CharacterSet { codePage437, utf8 };
+
+// The encoder keeps the screen the caller has. Cursor moves are absolute, relative, CR, CR LF
+// or BS, or the unchanged cells in between written again, whichever is shortest; colours are
+// sent only when they change; AVATAR's repeat code sends runs of one character, and a line
+// that is mostly blank in one background from some column on is cleared to its end first. Nothing
+// relies on the terminal's width: after the 80th column the next move is absolute, and an LF never
+// moves into row 25 (a 24-row terminal would scroll); the last cell, row 25 column 80, is never
+// written, so the caller's screen never scrolls. The clears fill in the current background,
+// as xterm, tmux, PuTTY and the BBS terminals do.
+class TerminalEncoder {
+  public:
+    TerminalEncoder(Emulation emulation, CharacterSet characters)
+        : emulation_(emulation), characters_(characters) {}
+
+    // The bytes for the screen wanted: a clear and everything at the first call and after
+    // `redrawAll`, else only the difference.
+    std::string update(const CellScreen& wanted);
+    // The next update starts from a clear screen (the caller's "R").
+    void redrawAll() { redraw_ = true; }
+
+    // The screen the caller has, as sent (see `sentForm`).
+    const CellScreen& shown() const { return shown_; }
+    // A cell as the caller gets it: the background through `sentBackground`, and under code
+    // page 437 the control codes as their printable look-alikes (code 0 a blank in UTF-8).
+    Cell sentForm(const Cell& cell) const;
+
+  private:
+    void clearScreen();
+    void moveTo(int row, int column);
+    void writeHere(const Cell& cell);
+    void setColours(int foreground, int background);
+    // From a blank cell that changed: clears the rest of the line in its background when
+    // that saves bytes.
+    void clearToLineEnd(const CellScreen& wanted, int row, int column);
+    int repeatRun(const CellScreen& wanted, int row, int column, const Cell& cell) const;
+    void advance(int columns);
+
+    std::string absoluteMove(int row, int column) const;
+    std::string relativeMove(char ansiFinal, char avatarCode, int count) const;
+    std::string verticalMove(int fromRow, int toRow) const;
+    std::string horizontalMove(int row, int fromColumn, int toColumn) const;
+    std::string rightwards(int row, int fromColumn, int toColumn) const;
+    bool canRewrite(int row, int fromColumn, int toColumn) const;
+    std::string characterBytes(uint8_t code) const;
+
+    Emulation emulation_;
+    CharacterSet characters_;
+    CellScreen shown_;
+    bool redraw_ = true;
+    bool cursorKnown_ = false;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    bool coloursKnown_ = false;
+    int foreground_ = 7;
+    int background_ = 0;
+    std::string out_;
+};
+
+}  // namespace ehoardy::remote

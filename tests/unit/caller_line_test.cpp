@@ -1,0 +1,226 @@
+// The caller's line on a real pseudo-terminal, real pipes, a socket pair and a loopback TCP
+// connection: raw mode set and put back, bytes both ways, telnet on sockets, hang-ups seen
+// at once, and writes to a line that takes nothing held to their bound.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "platform/line/CallerLine.h"
+#include "platform/line/RawTerminal.h"
+#include "platform/line/SocketLine.h"
+#include "platform/line/TerminalLine.h"
+#include "support/ByteText.h"
+#include "support/LineEnds.h"
+
+namespace ehoardy::platform::line {
+namespace {
+
+using test::bytesOf;
+using test::DescriptorPair;
+using test::PseudoTerminal;
+using test::readUpTo;
+using test::writeAll;
+using namespace telnet;
+
+termios settingsOf(int fd) {
+    termios t{};
+    EXPECT_EQ(tcgetattr(fd, &t), 0);
+    return t;
+}
+
+bool sameSettings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+// Everything the line gives within `waitMs`, until `bytes` have come or it dropped.
+std::string readLine(CallerLine& line, size_t bytes, int waitMs = 1000) {
+    std::string out;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (out.size() < bytes && !line.dropped() && std::chrono::steady_clock::now() < end) {
+        line.waitForInput(50);
+        out += line.readAvailable();
+    }
+    return out;
+}
+
+// How many milliseconds the line took to see that its caller had gone.
+long msToSeeTheDrop(CallerLine& line) {
+    auto start = std::chrono::steady_clock::now();
+    while (!line.dropped() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        line.waitForInput(5000);
+        line.readAvailable();
+    }
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count());
+}
+
+// How many milliseconds a write of `bytes` took.
+long msToWrite(CallerLine& line, size_t bytes) {
+    auto start = std::chrono::steady_clock::now();
+    line.write(std::string(bytes, 'x'));
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - start)
+                                 .count());
+}
+
+// SIGPIPE ignored for one test, as the program ignores it while it talks to a caller.
+struct SigpipeIgnored {
+    SigpipeIgnored() { previous = signal(SIGPIPE, SIG_IGN); }
+    ~SigpipeIgnored() { signal(SIGPIPE, previous); }
+    void (*previous)(int) = nullptr;
+};
+
+TEST(TerminalLine, RawModeOnATerminalAndPutBack) {
+    PseudoTerminal pty;
+    termios before = settingsOf(pty.slave);
+    {
+        TerminalLine line(pty.slave, pty.slave);
+        EXPECT_TRUE(line.inRawMode());
+        termios raw = settingsOf(pty.slave);
+        EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+        EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+        EXPECT_EQ(raw.c_oflag, before.c_oflag) << "output settings unchanged";
+    }
+    EXPECT_TRUE(sameSettings(settingsOf(pty.slave), before));
+}
+
+TEST(TerminalLine, SignalPathPutsTheTerminalBack) {
+    PseudoTerminal pty;
+    termios before = settingsOf(pty.slave);
+    TerminalLine line(pty.slave, pty.slave);
+    ASSERT_FALSE(sameSettings(settingsOf(pty.slave), before));
+    RawTerminal::restoreAfterSignal();
+    EXPECT_TRUE(sameSettings(settingsOf(pty.slave), before));
+    RawTerminal::restoreAfterSignal();  // nothing left to do, and no harm
+}
+
+TEST(TerminalLine, BytesBothWaysOnATerminal) {
+    PseudoTerminal pty;
+    TerminalLine line(pty.slave, pty.slave);
+    writeAll(pty.master, "ab\r\x1b[A");
+    EXPECT_EQ(readLine(line, 6), "ab\r\x1b[A") << "no echo, no line buffering, CR as typed";
+    EXPECT_EQ(readUpTo(pty.master, 100, 100), "") << "nothing echoed";
+    line.write("xy\n");
+    EXPECT_EQ(readUpTo(pty.master, 4), "xy\r\n") << "output as before raw mode";
+    EXPECT_FALSE(line.dropped());
+}
+
+TEST(TerminalLine, TerminalHangUpSeenAtOnce) {
+    PseudoTerminal pty;
+    TerminalLine line(pty.slave, pty.slave);
+    EXPECT_FALSE(line.waitForInput(20));
+    pty.closeMaster();
+    EXPECT_LT(msToSeeTheDrop(line), 1000);
+    EXPECT_TRUE(line.dropped());
+    EXPECT_EQ(line.readAvailable(), "");
+    EXPECT_TRUE(line.waitForInput(1000)) << "a dropped line does not wait";
+    line.write("lost");  // returns at once, with nothing to write to
+}
+
+TEST(TerminalLine, PipesCarryBytesAndTheirEndIsTheCallerLeaving) {
+    DescriptorPair in = test::makePipe(), out = test::makePipe();
+    TerminalLine line(in.first, out.second);
+    EXPECT_FALSE(line.inRawMode());
+    writeAll(in.second, "key");
+    in.close(in.second);
+    EXPECT_EQ(readLine(line, 3), "key") << "what came before the end is read first";
+    EXPECT_LT(msToSeeTheDrop(line), 1000);
+    line.write("screen");
+    EXPECT_EQ(readUpTo(out.first, 6, 100), "") << "nothing sent on a dropped line";
+    DescriptorPair in2 = test::makePipe(), out2 = test::makePipe();
+    TerminalLine live(in2.first, out2.second);
+    live.write("screen");
+    EXPECT_EQ(readUpTo(out2.first, 6), "screen");
+}
+
+TEST(TerminalLine, PipeWithoutReaderDropsTheLine) {
+    SigpipeIgnored ignored;
+    DescriptorPair in = test::makePipe(), out = test::makePipe();
+    TerminalLine line(in.first, out.second);
+    out.close(out.first);
+    line.write("screen");
+    EXPECT_TRUE(line.dropped());
+}
+
+TEST(TerminalLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
+    DescriptorPair in = test::makePipe(), out = test::makePipe();
+    TerminalLine line(in.first, out.second, 200);
+    EXPECT_LT(msToWrite(line, 1 << 20), 200 + 800);
+    EXPECT_TRUE(line.dropped());
+    EXPECT_LT(msToWrite(line, 1000), 100) << "a dropped line throws writes away at once";
+}
+
+TEST(SocketLine, TelnetOnASocketPair) {
+    DescriptorPair pair = test::makeSocketPair();
+    SocketLine line(pair.first);
+    EXPECT_EQ(readUpTo(pair.second, 9),
+              bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary}));
+    // The client agrees to our echo, offers its window size, sends it, and types.
+    writeAll(pair.second, bytesOf({'a', iac, doCommand, echo, 'b', iac, will, 31, iac, sb, 31,
+                                   0,   80,  0,         24,   iac, se,  '\r', 0,  iac, iac}));
+    EXPECT_EQ(readLine(line, 5), bytesOf({'a', 'b', '\r', 0, 255}));
+    EXPECT_EQ(readUpTo(pair.second, 3), bytesOf({iac, dont, 31}));
+    EXPECT_TRUE(line.telnet().weDo(echo));
+    line.write(bytesOf({'x', 255, '\r'}));
+    EXPECT_EQ(readUpTo(pair.second, 5), bytesOf({'x', 255, 255, '\r', 0}));
+    pair.close(pair.second);
+    EXPECT_LT(msToSeeTheDrop(line), 1000);
+}
+
+TEST(SocketLine, ClosedSocketFailsAWriteWithoutASignal) {
+    DescriptorPair pair = test::makeSocketPair();
+    SocketLine line(pair.first);
+    pair.close(pair.second);
+    line.write("screen");  // no SIGPIPE: the test would end here
+    EXPECT_TRUE(line.dropped());
+}
+
+TEST(SocketLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
+    DescriptorPair pair = test::makeSocketPair();
+    SocketLine line(pair.first, 200);
+    EXPECT_LT(msToWrite(line, 1 << 20), 200 + 800);
+    EXPECT_TRUE(line.dropped());
+}
+
+TEST(SocketLine, LoopbackTcpConnection) {
+    DescriptorPair tcp = test::makeLoopbackConnection();
+    ASSERT_TRUE(isSocketOfThisProcess(tcp.first));
+    auto line = openCallerLine(tcp.first);
+    ASSERT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr);
+    EXPECT_EQ(readUpTo(tcp.second, 9).size(), 9u);
+    // Negotiation split over two sends, keys between.
+    writeAll(tcp.second, bytesOf({'1', iac, doCommand}));
+    EXPECT_EQ(readLine(*line, 1), "1");
+    writeAll(tcp.second, bytesOf({suppressGoAhead, '2', iac, will, suppressGoAhead, '\r', '\n'}));
+    EXPECT_EQ(readLine(*line, 3), "2\r\n");
+    EXPECT_EQ(readUpTo(tcp.second, 3, 200), bytesOf({iac, doCommand, suppressGoAhead}));
+    line->write("menu");
+    EXPECT_EQ(readUpTo(tcp.second, 4), "menu");
+    tcp.close(tcp.second);
+    EXPECT_LT(msToSeeTheDrop(*line), 1000);
+}
+
+TEST(CallerLine, OnlyAnOpenSocketOfThisProcessIsTheCallersSocket) {
+    DescriptorPair pipe = test::makePipe();
+    EXPECT_FALSE(isSocketOfThisProcess(-1));
+    EXPECT_FALSE(isSocketOfThisProcess(pipe.first));
+    DescriptorPair pair = test::makeSocketPair();
+    EXPECT_TRUE(isSocketOfThisProcess(pair.first));
+    int stale = dup(pipe.first);
+    close(stale);
+    EXPECT_FALSE(isSocketOfThisProcess(stale));
+    auto line = openCallerLine(stale);
+    EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr) << "standard input and output";
+}
+
+}  // namespace
+}  // namespace ehoardy::platform::line

@@ -1,0 +1,133 @@
+// The telnet filter of a caller's socket: commands out of the data, the answers to them, no
+// answer loop between two ends, 255 and CR on the way out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/line/TelnetFilter.h"
+#include "support/ByteText.h"
+
+namespace ehoardy::platform::line {
+namespace {
+
+using namespace telnet;
+using test::bytesOf;
+using test::shownBytes;
+
+TEST(TelnetFilter, TakesCommandsOutOfTheDataAndAnswersThem) {
+    struct Case {
+        const char* what;
+        std::string raw;
+        std::string data;
+        std::string answers;
+    };
+    const Case cases[] = {
+        {"plain data", "ab\r\n", "ab\r\n", ""},
+        {"CR NUL kept for the key decoder", bytesOf({13, 0, 'x'}), bytesOf({13, 0, 'x'}), ""},
+        {"IAC IAC is a data 255", bytesOf({'a', iac, iac, 'b'}), bytesOf({'a', 255, 'b'}), ""},
+        {"two-byte commands dropped", bytesOf({'a', iac, 241, iac, 249, iac, 246, 'b'}), "ab", ""},
+        {"DO ECHO accepted", bytesOf({iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
+        {"DO SGA accepted", bytesOf({iac, doCommand, suppressGoAhead}), "",
+         bytesOf({iac, will, suppressGoAhead})},
+        {"DO of an unknown option refused", bytesOf({iac, doCommand, 31}), "",
+         bytesOf({iac, wont, 31})},
+        {"WILL SGA accepted", bytesOf({iac, will, suppressGoAhead}), "",
+         bytesOf({iac, doCommand, suppressGoAhead})},
+        {"WILL ECHO refused: the client must not echo", bytesOf({iac, will, echo}), "",
+         bytesOf({iac, dont, echo})},
+        {"WILL terminal type refused", bytesOf({iac, will, 24}), "", bytesOf({iac, dont, 24})},
+        {"DONT and WONT of what is off: nothing", bytesOf({iac, dont, echo, iac, wont, 24}), "",
+         ""},
+        {"a refusal is sent once", bytesOf({iac, will, 31, iac, will, 31, iac, doCommand, 5}), "",
+         bytesOf({iac, dont, 31, iac, wont, 5})},
+        {"the same request twice is answered once",
+         bytesOf({iac, doCommand, echo, iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
+        {"on, then off", bytesOf({iac, doCommand, echo, iac, dont, echo}), "",
+         bytesOf({iac, will, echo, iac, wont, echo})},
+        {"subnegotiation skipped, IAC IAC inside it too",
+         bytesOf({'a', iac, sb, 24, 0, 'x', iac, iac, 'y', iac, se, 'b'}), "ab", ""},
+    };
+    for (const auto& c : cases) {
+        TelnetFilter filter;
+        std::string data, answers;
+        filter.receive(c.raw, data, answers);
+        EXPECT_EQ(shownBytes(data), shownBytes(c.data)) << c.what;
+        EXPECT_EQ(shownBytes(answers), shownBytes(c.answers)) << c.what;
+    }
+}
+
+TEST(TelnetFilter, CommandSplitOverArrivals) {
+    const std::string raw = bytesOf({'a', iac, doCommand, echo, 'b', iac, iac, 'c', iac, sb, 24, 1,
+                                     iac, se, 'd', iac, will, 24, 'e'});
+    for (size_t cut = 0; cut <= raw.size(); ++cut) {
+        TelnetFilter filter;
+        std::string data, answers;
+        filter.receive(raw.substr(0, cut), data, answers);
+        filter.receive(raw.substr(cut), data, answers);
+        EXPECT_EQ(shownBytes(data), shownBytes(bytesOf({'a', 'b', 255, 'c', 'd', 'e'})))
+            << "cut " << cut;
+        EXPECT_EQ(shownBytes(answers), shownBytes(bytesOf({iac, will, echo, iac, dont, 24})))
+            << "cut " << cut;
+    }
+}
+
+TEST(TelnetFilter, OpeningAsksOnceAndTheClientsAgreementIsNotAnswered) {
+    TelnetFilter filter;
+    EXPECT_EQ(
+        shownBytes(filter.opening()),
+        shownBytes(bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary})));
+    EXPECT_EQ(filter.opening(), "");
+    std::string data, answers;
+    filter.receive(
+        bytesOf({iac, doCommand, echo, iac, doCommand, suppressGoAhead, iac, dont, binary}), data,
+        answers);
+    EXPECT_EQ(answers, "");
+    EXPECT_TRUE(filter.weDo(echo));
+    EXPECT_TRUE(filter.weDo(suppressGoAhead));
+    EXPECT_FALSE(filter.weDo(binary));
+}
+
+TEST(TelnetFilter, TwoEndsThatAnswerEachOtherFallQuiet) {
+    // Two doors facing each other: every answer of one is the other's input.
+    TelnetFilter left, right;
+    std::string toRight =
+        left.opening() + bytesOf({iac, will, suppressGoAhead, iac, doCommand, 24});
+    std::string toLeft = right.opening() + bytesOf({iac, will, binary, iac, doCommand, echo});
+    int rounds = 0;
+    while ((!toRight.empty() || !toLeft.empty()) && rounds < 10) {
+        std::string data, fromRight, fromLeft;
+        right.receive(toRight, data, fromRight);
+        left.receive(toLeft, data, fromLeft);
+        EXPECT_EQ(data, "");
+        toRight = fromLeft;
+        toLeft = fromRight;
+        ++rounds;
+    }
+    EXPECT_LT(rounds, 10);
+    // Each refuses the other's echo; both go ahead without go-aheads, in binary.
+    EXPECT_FALSE(left.weDo(echo) || right.weDo(echo));
+    EXPECT_TRUE(left.weDo(suppressGoAhead) && left.theyDo(suppressGoAhead));
+    EXPECT_TRUE(left.theyDo(binary) && right.theyDo(binary));
+}
+
+TEST(TelnetFilter, EndlessSubnegotiationGivesTheDataBack) {
+    TelnetFilter filter;
+    std::string data, answers;
+    filter.receive(bytesOf({iac, sb, 24}) + std::string(2000, 'x') + "key", data, answers);
+    EXPECT_EQ(data.substr(data.size() - 3), "key");
+}
+
+TEST(TelnetFilter, EncodeDoublesIacAndEndsALoneCr) {
+    TelnetFilter filter;
+    EXPECT_EQ(shownBytes(filter.encode(bytesOf({'a', 255, 'b', 13, 10, 13, 'c', 13}))),
+              shownBytes(bytesOf({'a', 255, 255, 'b', 13, 10, 13, 0, 'c', 13, 0})));
+    std::string data, answers;
+    filter.opening();
+    filter.receive(bytesOf({iac, doCommand, binary}), data, answers);
+    EXPECT_EQ(shownBytes(filter.encode(bytesOf({13, 'c', 255}))),
+              shownBytes(bytesOf({13, 'c', 255, 255})));
+}
+
+}  // namespace
+}  // namespace ehoardy::platform::line

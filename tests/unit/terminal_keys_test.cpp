@@ -1,0 +1,159 @@
+// The keys decoded from what a caller's terminal sends: line ends, Backspace, the cursor and
+// function keys' sequences, Alt+letter, a lone Esc, and sequences split over arrivals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/line/TerminalKeys.h"
+
+namespace ehoardy::platform::line {
+namespace {
+
+std::string ext(int scan) {
+    return std::string{'\0', static_cast<char>(scan)};
+}
+
+// Every key the bytes give once the input has ended.
+std::vector<std::string> keysOf(const std::string& bytes) {
+    TerminalKeys keys;
+    keys.add(bytes, 0);
+    keys.endOfInput();
+    std::vector<std::string> out;
+    while (auto key = keys.next(0))
+        out.push_back(*key);
+    return out;
+}
+
+std::string shown(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const auto& key : keys) {
+        out += "[";
+        for (char c : key)
+            out += std::to_string(static_cast<unsigned char>(c)) + " ";
+        out += "]";
+    }
+    return out;
+}
+
+TEST(TerminalKeys, Table) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"a1<", {"a", "1", "<"}},
+        {"\r", {"\r"}},
+        {"\r\n", {"\r"}},
+        {std::string("\r\0", 2), {"\r"}},
+        {"\n", {"\r"}},
+        {"\r\r\n\n", {"\r", "\r", "\r"}},
+        {std::string("\0x", 2), {"x"}},
+        {"\b\x7f", {"\b", "\b"}},
+        {"\t \x16", {"\t", " ", "\x16"}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D", {ext(72), ext(80), ext(77), ext(75)}},
+        {"\x1bOA\x1bOB\x1bOC\x1bOD", {ext(72), ext(80), ext(77), ext(75)}},
+        {"\x1b[1;5A\x1b[1;2D", {ext(72), ext(75)}},
+        {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
+        {"\x1b[11~\x1b[14~\x1b[[A\x1b[[E", {ext(59), ext(62), ext(59), ext(63)}},
+        {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+         {ext(63), ext(64), ext(65), ext(66), ext(67), ext(68)}},
+        {"\x1b[23~\x1b[24~", {ext(133), ext(134)}},
+        {"\x1b[H\x1b[F\x1bOH\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
+         {ext(71), ext(79), ext(71), ext(79), ext(71), ext(79), ext(71), ext(79)}},
+        {"\x1b[5~\x1b[6~\x1b[2~\x1b[3~", {ext(73), ext(81), ext(82), ext(83)}},
+        {"\x1b[Z", {ext(15)}},
+        {"\x1bOM\x1bOp\x1bOy", {"\r", "0", "9"}},
+        {"\x1bm\x1bM\x1b"
+         "a\x1bz",
+         {ext(50), ext(50), ext(30), ext(44)}},
+        // A lone Esc, Esc before Esc, Esc before a character that starts nothing.
+        {"\x1b", {"\x1b"}},
+        {"\x1b\x1b[A", {"\x1b", ext(72)}},
+        {"\x1b"
+         "1",
+         {"\x1b", "1"}},
+        // The start of a sequence that never ends: Esc and its bytes.
+        {"\x1b[", {"\x1b", "["}},
+        {"\x1b[15", {"\x1b", "[", "1", "5"}},
+        {"\x1bO", {ext(24)}},
+        // Sequences of keys the PC keyboard does not have are dropped whole.
+        {"\x1b[99~x\x1b[?1;2cy\x1bOzq", {"x", "y", "q"}},
+        {"\x1b[12\rq", {"\r", "q"}},
+        // Bytes above 127 (a code page or UTF-8) arrive as they are.
+        {"\xe9", {"\xe9"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(keysOf(c.bytes)), shown(c.keys)) << "bytes " << shown({c.bytes});
+}
+
+TEST(TerminalKeys, LoneEscWaitsForTheRestOfASequence) {
+    TerminalKeys keys(100);
+    keys.add("\x1b", 1000);
+    EXPECT_EQ(keys.next(1000), std::nullopt);
+    EXPECT_EQ(keys.msUntilDecided(1040), 60);
+    EXPECT_EQ(keys.next(1099), std::nullopt);
+    EXPECT_EQ(keys.next(1100), "\x1b");
+    EXPECT_EQ(keys.msUntilDecided(1100), std::nullopt);
+}
+
+TEST(TerminalKeys, SequenceSplitOverArrivalsIsOneKey) {
+    const std::vector<std::vector<std::string>> splits = {
+        {"\x1b", "[A"}, {"\x1b[", "A"}, {"\x1b[1", "5~"}, {"\x1b", "O", "P"}, {"\x1b", "m"}};
+    const std::string expected[] = {ext(72), ext(72), ext(63), ext(59), ext(50)};
+    for (size_t i = 0; i < splits.size(); ++i) {
+        TerminalKeys keys(100);
+        int64_t nowMs = 0;
+        std::vector<std::string> got;
+        for (const auto& part : splits[i]) {
+            keys.add(part, nowMs);
+            while (auto key = keys.next(nowMs))
+                got.push_back(*key);
+            nowMs += 30;
+        }
+        while (auto key = keys.next(nowMs + 1000))
+            got.push_back(*key);
+        EXPECT_EQ(shown(got), shown({expected[i]})) << "split " << i;
+    }
+}
+
+TEST(TerminalKeys, EnterSplitFromItsLineFeed) {
+    TerminalKeys keys(100);
+    keys.add("\r", 0);
+    EXPECT_EQ(keys.next(0), "\r");
+    keys.add(std::string("\0", 1), 10);
+    EXPECT_EQ(keys.next(10), std::nullopt);
+    keys.add("\n", 20);
+    EXPECT_EQ(keys.next(20), "\r");
+}
+
+TEST(TerminalKeys, WaitOfZeroTakesEachArrivalWhole) {
+    TerminalKeys keys(0);
+    keys.add("\x1b", 5);
+    EXPECT_EQ(keys.next(5), "\x1b");
+    keys.add("m", 5);
+    EXPECT_EQ(keys.next(5), "m");
+    keys.add("\x1b[D", 5);
+    EXPECT_EQ(keys.next(5), ext(75));
+}
+
+TEST(TerminalKeys, EndOfInputDecidesWhatIsHeld) {
+    TerminalKeys keys(100);
+    keys.add("\x1b[", 0);
+    EXPECT_EQ(keys.next(0), std::nullopt);
+    keys.endOfInput();
+    EXPECT_EQ(keys.next(0), "\x1b");
+    EXPECT_EQ(keys.next(0), "[");
+    EXPECT_EQ(keys.next(0), std::nullopt);
+}
+
+TEST(TerminalKeys, EndlessParametersAreDropped) {
+    TerminalKeys keys(100);
+    keys.add("\x1b[" + std::string(200, '1'), 0);
+    EXPECT_EQ(keys.next(0), std::nullopt);
+    keys.add("x", 0);
+    EXPECT_EQ(keys.next(0), "x");
+}
+
+}  // namespace
+}  // namespace ehoardy::platform::line
