@@ -97,14 +97,31 @@ std::string slurp(const fs::path& path) {
 }
 }  // namespace
 
+namespace {
+// The run's own files in the game folder: ".script", or ".TAG.script" for a tagged run.
+fs::path runFile(const fs::path& folder, const std::string& tag, const std::string& kind) {
+    return folder / ((tag.empty() ? "" : "." + tag) + "." + kind);
+}
+}  // namespace
+
 RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::string& script,
                           std::map<std::string, std::string> environment) const {
-    fs::path scriptPath = path_ / ".script";
-    fs::path tracePath = path_ / ".trace";
-    fs::path outPath = path_ / ".stdout";
-    fs::path errPath = path_ / ".stderr";
+    return finish(start(arguments, script, std::move(environment), ""));
+}
+
+GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
+                                      const std::string& script,
+                                      std::map<std::string, std::string> environment,
+                                      const std::string& tag) const {
+    fs::path scriptPath = runFile(path_, tag, "script");
+    fs::path tracePath = runFile(path_, tag, "trace");
+    fs::path outPath = runFile(path_, tag, "stdout");
+    fs::path errPath = runFile(path_, tag, "stderr");
     fs::remove(tracePath);
-    write(".script", script);
+    {
+        std::ofstream out(scriptPath, std::ios::binary | std::ios::trunc);
+        out << script;
+    }
     environment.try_emplace("EHOARDY_VIDEO", "headless");
     environment.try_emplace("EHOARDY_SCRIPT", scriptPath.string());
     environment.try_emplace("EHOARDY_TRACE", tracePath.string());
@@ -139,22 +156,32 @@ RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addchdir_np(&actions, path_.c_str());
+    Started started;
+    started.tag = tag;
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+        started.pid = pid;
     posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
 
+RunResult GameFolder::finish(const Started& started) const {
     RunResult result;
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    std::istringstream trace(slurp(tracePath));
-    for (std::string line; std::getline(trace, line);)
-        result.trace.push_back(line);
-    for (const auto& name : {".script", ".trace", ".stdout", ".stderr"})
-        fs::remove(path_ / name);
+    std::vector<fs::path> files;
+    for (const char* kind : {"script", "trace", "stdout", "stderr"})
+        files.push_back(runFile(path_, started.tag, kind));
+    if (started.pid > 0) {
+        int status = 0;
+        waitpid(started.pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.out = slurp(files[2]);
+        result.err = slurp(files[3]);
+        std::istringstream trace(slurp(files[1]));
+        for (std::string line; std::getline(trace, line);)
+            result.trace.push_back(line);
+    }
+    for (const auto& file : files)
+        fs::remove(file);
     return result;
 }
 
