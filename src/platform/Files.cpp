@@ -71,27 +71,6 @@ std::string ownTemporaryFor(const std::string& name) {
     return name + "." + std::to_string(getpid()) + ".tmp";
 }
 
-// Removes the temporary files that processes which have died left beside `name`.
-void removeLeftoverTemporaries(const std::string& name) {
-    std::string folder = folderOf(name);
-    std::string prefix = baseOf(name) + ".";
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
-    while (dirent* entry = readdir(dir)) {
-        std::string entryName = entry->d_name;
-        if (entryName.size() <= prefix.size() + 4 || entryName.rfind(prefix, 0) != 0 ||
-            entryName.compare(entryName.size() - 4, 4, ".tmp") != 0)
-            continue;
-        std::string digits = entryName.substr(prefix.size(), entryName.size() - prefix.size() - 4);
-        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
-            continue;
-        pid_t pid = static_cast<pid_t>(std::stol(digits));
-        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder + "/" + entryName).c_str());
-    }
-    closedir(dir);
-}
-
 }  // namespace
 
 // ---- File ----
@@ -270,7 +249,7 @@ void Files::replace(const std::string& name, std::string_view bytes,
     lastFileName_ = shown;
     platform_.trace().file(FileOp::create, shown);
     failIfInjected(FileOp::create, shown);
-    if (!named) removeLeftoverTemporaries(name);
+    if (!named) removeLeftovers(name);
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
@@ -329,6 +308,26 @@ void Files::rename(const std::string& from, const std::string& to) {
     platform_.trace().file(FileOp::rename, from);
     failIfInjected(FileOp::rename, from);
     if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
+}
+
+void Files::removeLeftovers(const std::string& name) {
+    std::string folder = folderOf(name);
+    std::string prefix = baseOf(name) + ".";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (dirent* entry = readdir(dir)) {
+        std::string entryName = entry->d_name;
+        if (entryName.size() <= prefix.size() + 4 || entryName.rfind(prefix, 0) != 0 ||
+            entryName.compare(entryName.size() - 4, 4, ".tmp") != 0)
+            continue;
+        std::string digits = entryName.substr(prefix.size(), entryName.size() - prefix.size() - 4);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + entryName).c_str());
+    }
+    closedir(dir);
 }
 
 bool Files::exists(const std::string& name) const {

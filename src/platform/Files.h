@@ -88,6 +88,9 @@ class Files {
     // the flush of the folder, each failed by the scripted mode under the traced name.
     void replace(const std::string& name, std::string_view bytes,
                  const std::string& temporaryName = "");
+    // Removes the temporary files that replacements of `name` by processes that have died
+    // left beside it (a replacement does so itself first). Untraced, and never a failure.
+    static void removeLeftovers(const std::string& name);
 
     // The exclusive lock on the lock file `name` (made when missing, never through a link),
     // waited for at most `waitSeconds`. A lock held by another process all that time fails as

@@ -145,9 +145,10 @@ TEST(MultiNode, PlayersStartingTogetherAreAllBooked) {
     EXPECT_TRUE(findings.empty()) << findings.front();
 }
 
-// The file step at which a May node halts: its first player-file step after the board's
-// pictures are read, the booking of the game's start. Its record was found or added in May's
-// file before it; the bookings come after the June nodes have rolled the month over.
+// The file step at which a May node halts: the first after the board's pictures are read,
+// the start of the game's first booking (with its lock, once the league is locked, so that a
+// halted node holds none). Its record was found or added in May's file before it; the
+// bookings come after the June nodes have rolled the month over.
 int bookingStep(const std::string& script) {
     GameFolder folder("10", "0");
     folder.write("hoplayer.dta", playerFile(seededPlayers));
@@ -159,8 +160,9 @@ int bookingStep(const std::string& script) {
         int number = 0;
         std::string op, name;
         words >> number >> op >> name;
+        bool picture = name.rfind("homain", 0) == 0;
+        if (boardRead && !picture) return number;
         if (name == "homain3.ega") boardRead = true;
-        if (boardRead && op == "open" && name == "hoplayer.dta") return number;
     }
     return 0;
 }

@@ -214,12 +214,21 @@ TEST(SafeReplace, AKillBeforeTheRenameKeepsTheOldFileAndTheNextReplacementClears
     }
 }
 
-TEST_F(SafeFilesTest, ATemporaryFileOfAProcessStillRunningIsLeftAlone) {
+TEST_F(SafeFilesTest, OnlyTemporaryFilesOfProcessesThatHaveDiedAreRemoved) {
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string leftover = "horemote.dta." + std::to_string(dead) + ".tmp";
     // Process 1 is always running: its replacement may be going on.
-    test::writeFile("hotopten.ans.1.tmp", std::string("being written"));
-    files.replace("hotopten.ans", "top ten");
-    EXPECT_EQ(test::readFile("hotopten.ans.1.tmp"), "being written");
-    EXPECT_EQ(test::readFile("hotopten.ans"), "top ten");
+    const char* kept[] = {"horemote.dta.1.tmp", "horemote.dta.tmp", "horemote.dta.x1.tmp",
+                          "horemote.dta.1.tmp.old", "hotopten.ans.99999999.tmp"};
+    test::writeFile(leftover, std::string("cut sh"));
+    for (const char* name : kept)
+        test::writeFile(name, std::string("x"));
+    Files::removeLeftovers("horemote.dta");
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(name)) << name;
 }
 
 // ---- The lock ----
