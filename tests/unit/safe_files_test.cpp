@@ -1,6 +1,7 @@
 // The safe file steps on real files in a temporary folder: links planted at a file's name
 // refused, the umask honoured, a replacement that fails or is killed at each of its steps,
 // the lock between processes, and the signals of file-size limits, pipes and hang-ups.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -282,6 +283,30 @@ TEST_F(SafeFilesTest, ALockIsFreeAgainWhenItGoesOutOfScopeOrIsReleased) {
     EXPECT_TRUE(files.lock("hoardy.lck", 0.05).held());
     // The lock file stays: a lock on a file that a rollover removes would protect nothing.
     EXPECT_TRUE(fs::exists("hoardy.lck"));
+}
+
+TEST_F(SafeFilesTest, ALockKeptAcrossAProgramStartIsHeldUntilThatProgramEnds) {
+    // The pipe's end closes at the program start: reading it sees the start happen.
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        auto own = test::scriptedPlatform("");
+        Files ownFiles(*own);
+        FileLock lock = ownFiles.lock("horemote.lck");
+        lock.keepAcrossProgramStart();
+        execl("/bin/sleep", "sleep", "0.3", static_cast<char*>(nullptr));
+        _exit(1);
+    }
+    close(started[1]);
+    char byte = 0;
+    EXPECT_EQ(read(started[0], &byte, 1), 0);
+    close(started[0]);
+    EXPECT_EQ(failureOf([&] { files.lock("horemote.lck", 0.05); }), 70);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(files.lock("horemote.lck", 0.05).held());
 }
 
 TEST(FileLocks, TracedAndFailedByTheScriptedMode) {
