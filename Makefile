@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZED := build-san
 
-.PHONY: run test deps build sanitized bench format clean
+.PHONY: run test fault deps build sanitized bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,9 +19,15 @@ sanitized: deps
 run: build
 	cd $(BUILD)/game && ./ehoardy LOCAL
 
+# The fault tests (label "fault", tests/fault/README.md) are left out until the league's file
+# steps are made safe; `make fault` runs them.
 test: build sanitized
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE fault
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -LE fault
+
+fault: build sanitized
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L fault
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -L fault
 
 bench: build
 	bash bench/run-all.sh $(BUILD)

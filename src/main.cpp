@@ -7,10 +7,14 @@
 #include "control/StartUp.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
+#include "platform/Signals.h"
 
 using namespace ehoardy;
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit or into a closed pipe goes to the error trap as a
+    // failed step instead of killing the run half-way through a file.
+    platform::ignoreFileSizeAndPipeSignals();
     auto choice = platform::makePlatform(platform::Environment::fromProcess());
     if (!choice.error.empty()) {
         std::fprintf(stderr, "ehoardy: %s\n", choice.error.c_str());

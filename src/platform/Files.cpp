@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace ehoardy::platform {
@@ -24,6 +25,50 @@ std::string folderOf(const std::string& path) {
 bool isFolder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string baseOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The umask takes away what the board does not want others to have.
+constexpr mode_t newFileMode = 0666;
+
+int openRetrying(const std::string& name, int flags) {
+    int fd = -1;
+    do {
+        fd = ::open(name.c_str(), flags | O_CLOEXEC, newFileMode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Writes all of `bytes`; false with errno set when a write fails.
+bool writeAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A folder that cannot be flushed (some file systems refuse) is no failure of the file's.
+bool flushFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    int err = errno;
+    ::close(fd);
+    errno = err;
+    return flushed;
+}
+
+// "NAME.PID.tmp" beside NAME.
+std::string ownTemporaryFor(const std::string& name) {
+    return name + "." + std::to_string(getpid()) + ".tmp";
 }
 
 }  // namespace
@@ -148,13 +193,7 @@ void File::writeAt(int64_t offset, std::string_view bytes) {
 
 void File::write(std::string_view bytes) {
     failIfInjected(FileOp::write);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) files_->fail(errno, name_, "write");
-        done += static_cast<size_t>(n);
-    }
+    if (!writeAll(fd_, bytes)) files_->fail(errno, name_, "write");
 }
 
 int64_t File::length() {
@@ -176,32 +215,86 @@ void Files::failIfInjected(FileOp op, const std::string& name) {
     if (auto err = platform_.injectedFailure(op, name)) fail(*err, name, fileOpName(op));
 }
 
-File Files::openWith(FileOp op, const std::string& name, int flags) {
+File Files::openWith(FileOp op, const std::string& name, int flags, Links links) {
     if (op != FileOp::rename) lastFileName_ = name;
     platform_.trace().file(op, name);
     failIfInjected(op, name);
-    int fd = -1;
-    do {
-        fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    int fd = openRetrying(name, flags | (links == Links::refuse ? O_NOFOLLOW : 0));
     if (fd < 0) fail(errno, name, fileOpName(op));
     return File(this, fd, name);
 }
 
-File Files::openRead(const std::string& name) {
-    return openWith(FileOp::open, name, O_RDONLY);
+File Files::openRead(const std::string& name, Links links) {
+    return openWith(FileOp::open, name, O_RDONLY, links);
 }
 
-File Files::openRecords(const std::string& name) {
-    return openWith(FileOp::open, name, O_RDWR | O_CREAT);
+File Files::openRecords(const std::string& name, Links links) {
+    return openWith(FileOp::open, name, O_RDWR | O_CREAT, links);
 }
 
-File Files::create(const std::string& name) {
-    return openWith(FileOp::create, name, O_WRONLY | O_CREAT | O_TRUNC);
+File Files::create(const std::string& name, Links links) {
+    return openWith(FileOp::create, name, O_WRONLY | O_CREAT | O_TRUNC, links);
 }
 
-File Files::append(const std::string& name) {
-    return openWith(FileOp::append, name, O_WRONLY | O_CREAT | O_APPEND);
+File Files::append(const std::string& name, Links links) {
+    return openWith(FileOp::append, name, O_WRONLY | O_CREAT | O_APPEND, links);
+}
+
+void Files::replace(const std::string& name, std::string_view bytes,
+                    const std::string& temporaryName) {
+    bool named = !temporaryName.empty();
+    std::string temporary = named ? temporaryName : ownTemporaryFor(name);
+    // The name the steps are traced and failed under: the file the caller asked for.
+    const std::string& shown = named ? temporaryName : name;
+    lastFileName_ = shown;
+    platform_.trace().file(FileOp::create, shown);
+    failIfInjected(FileOp::create, shown);
+    if (!named) removeLeftovers(name);
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    int fd = openRetrying(temporary, flags);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by a run that ended before its rename.
+        ::unlink(temporary.c_str());
+        fd = openRetrying(temporary, flags);
+    }
+    if (fd < 0) fail(errno, shown, "create");
+    try {
+        failIfInjected(FileOp::write, shown);
+        if (!writeAll(fd, bytes)) fail(errno, shown, "write");
+        failIfInjected(FileOp::flush, shown);
+        if (fsync(fd) != 0) fail(errno, shown, "flush");
+        // A file system that writes late may report its failure only at the close.
+        int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0 && errno != EINTR) fail(errno, shown, "write");
+        if (named) platform_.trace().file(FileOp::rename, temporary);
+        failIfInjected(FileOp::rename, shown);
+        if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, shown, "rename");
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    // The rename itself reaches the disk with the folder.
+    failIfInjected(FileOp::flush, shown);
+    if (!flushFolder(folderOf(name))) fail(errno, shown, "flush");
+}
+
+FileLock Files::lock(const std::string& name, double waitSeconds) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::lock, name);
+    failIfInjected(FileOp::lock, name);
+    int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (fd < 0) fail(errno, name, "lock");
+    FileLock lock(fd);
+    if (int err = FileLock::take(fd, waitSeconds); err != 0) {
+        if (err == EAGAIN)
+            throw StepFailure{errorNumberForErrno(EAGAIN),
+                              "lock " + name + ": held by another process for " +
+                                  std::to_string(waitSeconds) + " seconds"};
+        fail(err, name, "lock");
+    }
+    return lock;
 }
 
 void Files::remove(const std::string& name) {
@@ -215,6 +308,26 @@ void Files::rename(const std::string& from, const std::string& to) {
     platform_.trace().file(FileOp::rename, from);
     failIfInjected(FileOp::rename, from);
     if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
+}
+
+void Files::removeLeftovers(const std::string& name) {
+    std::string folder = folderOf(name);
+    std::string prefix = baseOf(name) + ".";
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (dirent* entry = readdir(dir)) {
+        std::string entryName = entry->d_name;
+        if (entryName.size() <= prefix.size() + 4 || entryName.rfind(prefix, 0) != 0 ||
+            entryName.compare(entryName.size() - 4, 4, ".tmp") != 0)
+            continue;
+        std::string digits = entryName.substr(prefix.size(), entryName.size() - prefix.size() - 4);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + entryName).c_str());
+    }
+    closedir(dir);
 }
 
 bool Files::exists(const std::string& name) const {

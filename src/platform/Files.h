@@ -1,7 +1,8 @@
-// The file steps of the game: open, create, append, read, write, remove, rename. Every step
-// is traced, may be made to fail by the scripted mode, and raises a StepFailure with the
-// error number of the error trap when it fails. Names without a folder are in the current
-// directory.
+// The file steps of the game: open, create, append, read, write, remove, rename, the
+// replacement of a file whole and the league's lock. Every step is traced, may be made to
+// fail by the scripted mode, and raises a StepFailure with the error number of the error trap
+// when it fails. Names without a folder are in the current directory. Files are made with
+// mode 0666 less the umask.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/Failure.h"
+#include "platform/FileLock.h"
 #include "platform/Platform.h"
 
 namespace ehoardy::platform {
@@ -57,15 +59,45 @@ class File {
     bool endSeen_ = false;
 };
 
+// Whether an open may follow a symbolic link standing at the file's name. The fixed-name
+// files of the game folder are opened with `refuse`, so that a link planted there cannot make
+// the program write where it points: the open fails with ELOOP ("Path/File access", 75).
+enum class Links { follow, refuse };
+
 class Files {
   public:
     explicit Files(Platform& platform) : platform_(platform) {}
 
-    File openRead(const std::string& name);
+    File openRead(const std::string& name, Links links = Links::follow);
     // For record access: read and write, created empty when missing.
-    File openRecords(const std::string& name);
-    File create(const std::string& name);
-    File append(const std::string& name);
+    File openRecords(const std::string& name, Links links = Links::follow);
+    File create(const std::string& name, Links links = Links::follow);
+    File append(const std::string& name, Links links = Links::follow);
+
+    // Replaces the file `name` by `bytes` so that a failure or a crash at any point leaves
+    // either the old file or the whole new one: the bytes go to a temporary file in the same
+    // folder (created anew, never through a link), are flushed to the disk, and the temporary
+    // file is renamed over `name` (a link at `name` is replaced, not followed); then the
+    // folder is flushed. A failure before the rename removes the temporary file.
+    //
+    // The temporary file is "NAME.PID.tmp", and leftovers of processes that have died are
+    // removed first; such a replacement is traced as one `create` of NAME. With a
+    // `temporaryName` (as "hoardy.tmp" for the hall of fame) that file is used instead, and
+    // traced as its `create` and its `rename`; a leftover of it is removed, so only one writer
+    // may use it at a time (the league's lock). The steps are create, write, flush, rename and
+    // the flush of the folder, each failed by the scripted mode under the traced name.
+    void replace(const std::string& name, std::string_view bytes,
+                 const std::string& temporaryName = "");
+    // Removes the temporary files that replacements of `name` by processes that have died
+    // left beside it (a replacement does so itself first). Untraced, and never a failure.
+    static void removeLeftovers(const std::string& name);
+
+    // The exclusive lock on the lock file `name` (made when missing, never through a link),
+    // waited for at most `waitSeconds`. A lock held by another process all that time fails as
+    // a file locked by another program does ("Permission denied", 70), so that the error
+    // trap's retries apply. Traced as `lock NAME`.
+    FileLock lock(const std::string& name, double waitSeconds = FileLock::defaultWaitSeconds);
+
     void remove(const std::string& name);
     void rename(const std::string& from, const std::string& to);
     bool exists(const std::string& name) const;
@@ -80,7 +112,7 @@ class Files {
 
   private:
     friend class File;
-    File openWith(FileOp op, const std::string& name, int flags);
+    File openWith(FileOp op, const std::string& name, int flags, Links links);
     [[noreturn]] void fail(int err, const std::string& name, std::string_view what) const;
     void failIfInjected(FileOp op, const std::string& name);
 

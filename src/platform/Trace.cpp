@@ -19,6 +19,10 @@ std::string_view fileOpName(FileOp op) {
             return "remove";
         case FileOp::rename:
             return "rename";
+        case FileOp::flush:
+            return "flush";
+        case FileOp::lock:
+            return "lock";
     }
     return "?";
 }
@@ -114,6 +118,12 @@ void Trace::mode(bool graphics) {
 
 void Trace::file(FileOp op, std::string_view name) {
     if (file_ != nullptr) line("file " + std::string(fileOpName(op)) + " " + traceEscape(name));
+}
+
+void Trace::step(int number, FileOp op, std::string_view name) {
+    if (file_ != nullptr)
+        line("step " + std::to_string(number) + " " + std::string(fileOpName(op)) + " " +
+             traceEscape(name));
 }
 
 void Trace::exec(std::string_view program) {

@@ -8,7 +8,8 @@
 
 namespace ehoardy::platform {
 
-enum class FileOp { open, create, append, read, write, remove, rename };
+// `flush` is a flush to the disk (of a file or of its folder), `lock` the taking of a lock.
+enum class FileOp { open, create, append, read, write, remove, rename, flush, lock };
 std::string_view fileOpName(FileOp op);
 
 // A text field of a trace line: bytes below 32 or above 126, and "<" itself, as <n>.
@@ -43,6 +44,8 @@ class Trace {
     void clear();
     void mode(bool graphics);
     void file(FileOp op, std::string_view name);
+    // A numbered file step of the scripted mode's step list (`tracesteps`).
+    void step(int number, FileOp op, std::string_view name);
     void exec(std::string_view program);
     void exit(int code);
     void flush();

@@ -94,30 +94,59 @@ std::string slurp(const fs::path& path) {
 }
 }  // namespace
 
+namespace {
+// The run's own files in the game folder: ".script", or ".TAG.script" for a tagged run.
+fs::path runFile(const fs::path& folder, const std::string& tag, const std::string& kind) {
+    return folder / ((tag.empty() ? "" : "." + tag) + "." + kind);
+}
+}  // namespace
+
 RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::string& script,
                           std::map<std::string, std::string> environment) const {
-    fs::path scriptPath = path_ / ".script";
-    fs::path tracePath = path_ / ".trace";
-    fs::path outPath = path_ / ".stdout";
-    fs::path errPath = path_ / ".stderr";
+    return finish(start(arguments, script, std::move(environment), ""));
+}
+
+GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
+                                      const std::string& script,
+                                      std::map<std::string, std::string> environment,
+                                      const std::string& tag) const {
+    fs::path scriptPath = runFile(path_, tag, "script");
+    fs::path tracePath = runFile(path_, tag, "trace");
+    fs::path outPath = runFile(path_, tag, "stdout");
+    fs::path errPath = runFile(path_, tag, "stderr");
     fs::remove(tracePath);
-    write(".script", script);
+    {
+        std::ofstream out(scriptPath, std::ios::binary | std::ios::trunc);
+        out << script;
+    }
     environment.try_emplace("EHOARDY_VIDEO", "headless");
     environment.try_emplace("EHOARDY_SCRIPT", scriptPath.string());
     environment.try_emplace("EHOARDY_TRACE", tracePath.string());
     environment.try_emplace("EHOARDY_SHOTS", path_.string());
     if (environment["EHOARDY_SCRIPT"].empty()) environment.erase("EHOARDY_SCRIPT");
 
+    Started started;
+    started.tag = tag;
+    started.pid = static_cast<pid_t>(
+        test::startProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath}));
+    return started;
+}
+
+RunResult GameFolder::finish(const Started& started) const {
     RunResult result;
-    result.exitCode =
-        test::runProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath});
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
-    std::istringstream trace(slurp(tracePath));
-    for (std::string line; std::getline(trace, line);)
-        result.trace.push_back(line);
-    for (const auto& name : {".script", ".trace", ".stdout", ".stderr"})
-        fs::remove(path_ / name);
+    std::vector<fs::path> files;
+    for (const char* kind : {"script", "trace", "stdout", "stderr"})
+        files.push_back(runFile(path_, started.tag, kind));
+    if (started.pid > 0) {
+        result.exitCode = test::waitForProgram(started.pid);
+        result.out = slurp(files[2]);
+        result.err = slurp(files[3]);
+        std::istringstream trace(slurp(files[1]));
+        for (std::string line; std::getline(trace, line);)
+            result.trace.push_back(line);
+    }
+    for (const auto& file : files)
+        fs::remove(file);
     return result;
 }
 

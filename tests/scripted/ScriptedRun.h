@@ -1,6 +1,8 @@
 // Whole runs of the program in the scripted mode, in a fresh game folder of their own.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -43,6 +45,17 @@ class GameFolder {
     // variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of the folder).
     RunResult run(const std::vector<std::string>& arguments, const std::string& script,
                   std::map<std::string, std::string> environment = {}) const;
+
+    // The same run started without waiting for it, so that several run in the folder at
+    // once; each needs a `tag` of its own (it names the run's script, trace and output files).
+    struct Started {
+        pid_t pid = -1;
+        std::string tag;
+    };
+    Started start(const std::vector<std::string>& arguments, const std::string& script,
+                  std::map<std::string, std::string> environment, const std::string& tag) const;
+    // Waits for a started run to end and collects what it did.
+    RunResult finish(const Started& started) const;
 
   private:
     std::filesystem::path path_;

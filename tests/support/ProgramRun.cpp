@@ -37,7 +37,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 
 }  // namespace
 
-int runProgram(const ProgramRun& run) {
+int startProgram(const ProgramRun& run) {
     std::vector<std::string> env = environmentOf(run);
     std::vector<std::string> args = {run.program};
     args.insert(args.end(), run.arguments.begin(), run.arguments.end());
@@ -55,12 +55,19 @@ int runProgram(const ProgramRun& run) {
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    return spawned == 0 ? static_cast<int>(pid) : -1;
+}
 
+int waitForProgram(int pid) {
+    if (pid <= 0) return -1;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int runProgram(const ProgramRun& run) {
+    return waitForProgram(startProgram(run));
 }
 
 }  // namespace ehoardy::test

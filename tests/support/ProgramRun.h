@@ -20,8 +20,13 @@ struct ProgramRun {
     std::filesystem::path stderrPath;
 };
 
-// Runs the program to its end with standard input from /dev/null. Returns its exit code,
-// 128 + the signal when a signal ended it, or -1 when it could not be started.
+// Starts the program with standard input from /dev/null; its process id, or -1 when it
+// could not be started.
+int startProgram(const ProgramRun& run);
+// Waits for a started program's end: its exit code, 128 + the signal when a signal ended it,
+// or -1 when there is no such child.
+int waitForProgram(int pid);
+// Runs the program to its end: startProgram, then waitForProgram.
 int runProgram(const ProgramRun& run);
 
 }  // namespace ehoardy::test

@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "support/Scripted.h"
+#include "support/StepFailures.h"
 #include "support/TempFolder.h"
 
 namespace ehoardy {
@@ -18,18 +19,8 @@ namespace {
 
 using platform::File;
 using platform::Files;
-using platform::StepFailure;
 
-// The error number a step fails with, 0 when it works.
-template <typename Step>
-int failureOf(Step step) {
-    try {
-        step();
-    } catch (const StepFailure& failure) {
-        return failure.errorNumber;
-    }
-    return 0;
-}
+using test::failureOf;
 
 class FilesTest : public ::testing::Test {
   protected:

@@ -133,6 +133,8 @@ TEST(ScriptParser, FailNamesStepFileErrorAndCount) {
         {"fail remove hoplayer.dta ENOENT", FileOp::remove, "hoplayer.dta", ENOENT, 1},
         {"fail rename hoardy.tmp EMFILE", FileOp::rename, "hoardy.tmp", EMFILE, 1},
         {"fail open * ENOTDIR 10", FileOp::open, "*", ENOTDIR, 10},
+        {"fail flush hotopten.ans EIO", FileOp::flush, "hotopten.ans", EIO, 1},
+        {"fail lock hoardy.lck EAGAIN 9", FileOp::lock, "hoardy.lck", EAGAIN, 9},
     };
     for (const auto& c : cases) {
         auto line = onlyLine(c.line);
@@ -141,6 +143,29 @@ TEST(ScriptParser, FailNamesStepFileErrorAndCount) {
         EXPECT_EQ(line.name, c.name) << c.line;
         EXPECT_EQ(line.err, c.err) << c.line;
         EXPECT_EQ(line.count, c.count) << c.line;
+    }
+}
+
+TEST(ScriptParser, StepLinesNameTheStepsNumberAndTheError) {
+    struct Case {
+        const char* line;
+        LineKind kind;
+        int step;
+        int err;
+    };
+    const Case cases[] = {
+        {"failstep 1 ENOSPC", LineKind::failstep, 1, ENOSPC},
+        {"failstep 207 EACCES", LineKind::failstep, 207, EACCES},
+        {"killstep 12", LineKind::killstep, 12, 0},
+        {"stopstep 3", LineKind::stopstep, 3, 0},
+        {"tracesteps", LineKind::tracesteps, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto line = onlyLine(c.line);
+        EXPECT_EQ(line.kind, c.kind) << c.line;
+        EXPECT_EQ(line.step, c.step) << c.line;
+        EXPECT_EQ(line.err, c.err) << c.line;
+        EXPECT_FALSE(line.deliversInput()) << c.line;
     }
 }
 
@@ -211,6 +236,19 @@ TEST(ScriptParser, RefusesBadLinesWithTheirLineNumber) {
         "fail open hoplayer.dta EIO 0",
         "fail open hoplayer.dta EIO two",
         "fail open hoplayer.dta EIO 1 2",
+        "failstep",
+        "failstep 3",
+        "failstep 0 EIO",
+        "failstep -2 EIO",
+        "failstep three EIO",
+        "failstep 3 ENOPE",
+        "failstep 3 EIO 1",
+        "killstep",
+        "killstep 0",
+        "killstep 2 EIO",
+        "stopstep",
+        "stopstep x",
+        "tracesteps on",
     };
     for (const char* line : bad) {
         try {

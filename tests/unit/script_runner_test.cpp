@@ -270,6 +270,32 @@ TEST(ScriptRunner, FailCountsItsStepsAndStarMatchesAnyFile) {
     EXPECT_EQ(inFolder->injectedFailure(FileOp::open, "board/hoplayer.dta"), std::nullopt);
 }
 
+TEST(ScriptRunner, StepNumbersCountEveryFileStepAndFailstepFailsOneOfThem) {
+    auto platform =
+        test::scriptedPlatform("failstep 2 ENOSPC\nfailstep 4 EIO\nfail write a.txt EACCES\n");
+    EXPECT_EQ(platform->injectedFailure(FileOp::open, "a.txt"), std::nullopt);
+    EXPECT_EQ(platform->injectedFailure(FileOp::read, "a.txt"), ENOSPC);
+    // A fail line for the kind and file is used at its own step, not spent on another's.
+    EXPECT_EQ(platform->injectedFailure(FileOp::write, "a.txt"), EACCES);
+    EXPECT_EQ(platform->injectedFailure(FileOp::flush, "b.txt"), EIO);
+    EXPECT_EQ(platform->injectedFailure(FileOp::write, "a.txt"), std::nullopt);
+
+    platform::Framebuffer frame;
+    platform::MouseDriver mouse;
+    platform::script::ScriptRunner runner(
+        platform::script::parseScript("killstep 3\nstopstep 2\ntracesteps\n"), 0, ".", frame,
+        mouse);
+    EXPECT_TRUE(runner.tracingSteps());
+    EXPECT_EQ(runner.stepNumber(), 0);
+    runner.injectedFailure(FileOp::lock, "hoardy.lck");
+    runner.injectedFailure(FileOp::open, "hoplayer.dta");
+    EXPECT_EQ(runner.stepNumber(), 2);
+    EXPECT_TRUE(runner.stopsAt(2));
+    EXPECT_FALSE(runner.killsAt(2));
+    EXPECT_TRUE(runner.killsAt(3));
+    EXPECT_FALSE(runner.stopsAt(3));
+}
+
 TEST(ScriptRunner, HarnessStopsARunAfter48VirtualHours) {
     platform::Framebuffer frame;
     platform::MouseDriver mouse;

@@ -80,6 +80,7 @@ TEST(Trace, EveryEventHasItsLineFormat) {
         trace.mode(true);
         trace.mode(false);
         trace.file(platform::FileOp::open, "hoplayer.dta");
+        trace.step(12, platform::FileOp::flush, "hotopten.ans");
         trace.exec("./hoardy");
         trace.exit(0);
     }
@@ -98,6 +99,7 @@ TEST(Trace, EveryEventHasItsLineFormat) {
               "mode graphics\n"
               "mode failed\n"
               "file open hoplayer.dta\n"
+              "step 12 flush hotopten.ans\n"
               "exec ./hoardy\n"
               "exit 0\n");
 }

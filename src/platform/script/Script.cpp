@@ -71,6 +71,8 @@ FileOp parseOp(const std::string& word, bool& ok) {
     if (word == "write") return FileOp::write;
     if (word == "remove") return FileOp::remove;
     if (word == "rename") return FileOp::rename;
+    if (word == "flush") return FileOp::flush;
+    if (word == "lock") return FileOp::lock;
     ok = false;
     return FileOp::open;
 }
@@ -190,6 +192,20 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
             if (line.err == 0) bad("unknown error '" + args[2] + "'");
             if (args.size() == 4 && (!parseInt(args[3], line.count) || line.count < 1))
                 bad("N is a count from 1");
+        } else if (command == "failstep" || command == "killstep" || command == "stopstep") {
+            line.kind = command == "failstep"   ? LineKind::failstep
+                        : command == "killstep" ? LineKind::killstep
+                                                : LineKind::stopstep;
+            size_t words = line.kind == LineKind::failstep ? 2 : 1;
+            if (args.size() != words || !parseInt(args[0], line.step) || line.step < 1)
+                bad(command + " needs N" + (words == 2 ? " ERROR" : "") + ", N from 1");
+            if (line.kind == LineKind::failstep) {
+                line.err = errnoFromName(args[1]);
+                if (line.err == 0) bad("unknown error '" + args[1] + "'");
+            }
+        } else if (command == "tracesteps") {
+            line.kind = LineKind::tracesteps;
+            if (!args.empty()) bad("tracesteps takes nothing after it");
         } else {
             bad("unknown command '" + command + "'");
         }

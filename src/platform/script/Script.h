@@ -9,7 +9,23 @@
 
 namespace ehoardy::platform::script {
 
-enum class LineKind { key, type, until, wait, mouse, click, nomouse, dice, draw, shot, fail };
+enum class LineKind {
+    key,
+    type,
+    until,
+    wait,
+    mouse,
+    click,
+    nomouse,
+    dice,
+    draw,
+    shot,
+    fail,
+    failstep,
+    killstep,
+    stopstep,
+    tracesteps
+};
 
 struct ScriptLine {
     LineKind kind = LineKind::key;
@@ -25,6 +41,7 @@ struct ScriptLine {
     std::string name;
     int err = 0;
     int count = 1;
+    int step = 0;  // failstep, killstep, stopstep: the file step's number in the run, from 1
 
     bool deliversInput() const {
         return kind == LineKind::key || kind == LineKind::type || kind == LineKind::click;

@@ -1,6 +1,7 @@
 // The scripted mode's harness: when each line of the script takes effect.
 #include "platform/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -133,6 +134,18 @@ void ScriptRunner::advance() {
             case LineKind::fail:
                 failures_.push_back(Failure{line.op, line.name, line.err, line.count});
                 break;
+            case LineKind::failstep:
+                stepFailures_.emplace_back(line.step, line.err);
+                break;
+            case LineKind::killstep:
+                killSteps_.push_back(line.step);
+                break;
+            case LineKind::stopstep:
+                stopSteps_.push_back(line.step);
+                break;
+            case LineKind::tracesteps:
+                tracingSteps_ = true;
+                break;
         }
         ++position_;
     }
@@ -176,6 +189,9 @@ std::optional<double> ScriptRunner::nextDraw() {
 }
 
 std::optional<int> ScriptRunner::injectedFailure(FileOp op, std::string_view name) {
+    ++stepNumber_;
+    for (const auto& [step, err] : stepFailures_)
+        if (step == stepNumber_) return err;
     auto base = name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
     for (auto& failure : failures_) {
         if (failure.remaining <= 0 || failure.op != op) continue;
@@ -185,6 +201,14 @@ std::optional<int> ScriptRunner::injectedFailure(FileOp op, std::string_view nam
         }
     }
     return std::nullopt;
+}
+
+bool ScriptRunner::killsAt(int step) const {
+    return std::find(killSteps_.begin(), killSteps_.end(), step) != killSteps_.end();
+}
+
+bool ScriptRunner::stopsAt(int step) const {
+    return std::find(stopSteps_.begin(), stopSteps_.end(), step) != stopSteps_.end();
 }
 
 }  // namespace ehoardy::platform::script

@@ -48,7 +48,16 @@ class ScriptRunner {
     bool mousePresent() const { return mousePresent_; }
     bool exhausted() const { return position_ >= lines_.size(); }
     std::optional<double> nextDraw();
+    // Each call is one file step of the run: counted, and made to fail by a `fail` line for
+    // its kind and file or a `failstep` line for its number.
     std::optional<int> injectedFailure(FileOp op, std::string_view name);
+    // The number of the file step last counted, from 1.
+    int stepNumber() const { return stepNumber_; }
+    bool tracingSteps() const { return tracingSteps_; }
+    // A `killstep` line ends the run just before this step; a `stopstep` line halts it there
+    // until it is continued.
+    bool killsAt(int step) const;
+    bool stopsAt(int step) const;
 
   private:
     struct Failure {
@@ -81,6 +90,11 @@ class ScriptRunner {
     std::vector<double> draws_;
     size_t drawAt_ = 0;
     std::vector<Failure> failures_;
+    int stepNumber_ = 0;
+    std::vector<std::pair<int, int>> stepFailures_;  // step number, errno
+    std::vector<int> killSteps_;
+    std::vector<int> stopSteps_;
+    bool tracingSteps_ = false;
 };
 
 }  // namespace ehoardy::platform::script

@@ -1,6 +1,8 @@
 // The scripted platform: every read of the keyboard, the mouse or the clock is one poll.
 #include "platform/script/ScriptedPlatform.h"
 
+#include <csignal>
+
 #include "platform/ProgramStart.h"
 #include "platform/RunEnd.h"
 
@@ -66,6 +68,19 @@ void ScriptedPlatform::untimedWait() {
 MouseReading ScriptedPlatform::mouseRead() {
     poll();
     return runner_.readMouse();
+}
+
+std::optional<int> ScriptedPlatform::injectedFailure(FileOp op, std::string_view name) {
+    auto err = runner_.injectedFailure(op, name);
+    int step = runner_.stepNumber();
+    if (runner_.tracingSteps()) trace_.step(step, op, name);
+    // Stopped as a crash or a kill -9 would stop it: nothing after this step runs, nothing is
+    // closed or flushed but the trace, which is flushed at every line.
+    if (runner_.killsAt(step)) std::raise(SIGKILL);
+    // Halted until another process continues it, so that a test can line several runs up
+    // at a step or hold one there while others go on.
+    if (runner_.stopsAt(step)) std::raise(SIGSTOP);
+    return err;
 }
 
 int ScriptedPlatform::startProgram(const std::string& path) {

@@ -29,9 +29,7 @@ class ScriptedPlatform : public Platform {
     bool leaveRequested() override { return display_->closeRequested(); }
     int startProgram(const std::string& path) override;
     std::optional<double> scriptedDraw() override { return runner_.nextDraw(); }
-    std::optional<int> injectedFailure(FileOp op, std::string_view name) override {
-        return runner_.injectedFailure(op, name);
-    }
+    std::optional<int> injectedFailure(FileOp op, std::string_view name) override;
     void shutdown() override;
 
   private:

@@ -1,0 +1,80 @@
+// Cost of the safe file steps against the plain ones, on the disk of the temporary folder: a
+// bulletin-sized file created in place or replaced whole (flushed, renamed, folder flushed),
+// and the league's lock taken and let go.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/script/Script.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/script/ScriptedPlatform.h"
+
+namespace {
+
+using namespace ehoardy;
+
+// A bulletin of ten players is about this long.
+const std::string bulletinBytes(1900, 'b');
+
+// A folder of its own, entered for the length of a benchmark.
+class ScratchFolder {
+  public:
+    ScratchFolder() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ehoardy-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchFolder() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+std::unique_ptr<platform::Platform> quietPlatform() {
+    return std::make_unique<platform::script::ScriptedPlatform>(
+        platform::script::parseScript(""), 0, ".", platform::makeDisplay("headless"));
+}
+
+void BM_CreateInPlace(benchmark::State& state) {
+    ScratchFolder folder;
+    auto platform = quietPlatform();
+    platform::Files files(*platform);
+    for (auto _ : state)
+        files.create("hotopten.ans").write(bulletinBytes);
+}
+BENCHMARK(BM_CreateInPlace)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaceWhole(benchmark::State& state) {
+    ScratchFolder folder;
+    auto platform = quietPlatform();
+    platform::Files files(*platform);
+    for (auto _ : state)
+        files.replace("hotopten.ans", bulletinBytes);
+}
+BENCHMARK(BM_ReplaceWhole)->Unit(benchmark::kMicrosecond);
+
+void BM_LockAndRelease(benchmark::State& state) {
+    ScratchFolder folder;
+    auto platform = quietPlatform();
+    platform::Files files(*platform);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(files.lock("hoardy.lck").held());
+}
+BENCHMARK(BM_LockAndRelease)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
