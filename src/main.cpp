@@ -7,10 +7,12 @@
 #include "control/StartUp.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
+#include "platform/StandardStreams.h"
 
 using namespace ehoardy;
 
 int main(int argc, char** argv) {
+    platform::openClosedStandardStreams();
     auto choice = platform::makePlatform(platform::Environment::fromProcess());
     if (!choice.error.empty()) {
         std::fprintf(stderr, "ehoardy: %s\n", choice.error.c_str());

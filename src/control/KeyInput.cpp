@@ -52,8 +52,9 @@ void switchMouse(Run& run) {
 std::string waitForKey(Run& run, bool boardShown) {
     int idle = idleMinuteChanges;
     for (;;) {
-        // The caller closed the window: the run ends as when the caller leaves.
-        if (run.platform.leaveRequested()) houseKeeping(run);
+        // The caller closed the window (or nothing can ever be typed): the run ends as when
+        // the caller leaves.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) houseKeeping(run);
         std::string minute = minuteDigits(run);
         if (minute != run.minuteMark) {
             run.minuteMark = minute;
@@ -85,7 +86,8 @@ std::string waitForKey(Run& run, bool boardShown) {
 std::string waitAnyKey(Run& run) {
     std::string key;
     while ((key = run.platform.readKey()).empty()) {
-        if (run.platform.leaveRequested()) closeAndEnd(run);
+        // The window was closed, or nothing can ever be typed: the caller has left.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) closeAndEnd(run);
         run.platform.untimedWait();
     }
     run.lastKey = upperAscii(key);

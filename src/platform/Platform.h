@@ -35,6 +35,8 @@ class Platform {
     virtual std::optional<std::string> readLine() = 0;
     // The program is polling in a wait that has no time limit.
     virtual void untimedWait() {}
+    // Nothing can ever be typed again: the keys come from standard input, and it is closed.
+    virtual bool keyboardClosed() { return false; }
 
     // Mouse driver (functions 0, 1, 2, 3, 4, 7, 8). The driver's state is the same for every
     // back-end; they differ in whether one is installed and in what moves the pointer.

@@ -2,6 +2,7 @@
 #include "scripted/ScriptedRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -98,7 +100,8 @@ std::string slurp(const fs::path& path) {
 }  // namespace
 
 RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::string& script,
-                          std::map<std::string, std::string> environment) const {
+                          std::map<std::string, std::string> environment,
+                          const RunOptions& options) const {
     fs::path scriptPath = path_ / ".script";
     fs::path tracePath = path_ / ".trace";
     fs::path outPath = path_ / ".stdout";
@@ -133,7 +136,10 @@ RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (options.closeStandardInput)
+        posix_spawn_file_actions_addclose(&actions, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -146,7 +152,20 @@ RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::
     RunResult result;
     if (spawned != 0) return result;
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (options.timeLimit.count() > 0) {
+        auto until = std::chrono::steady_clock::now() + options.timeLimit;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                result.timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    } else {
+        waitpid(pid, &status, 0);
+    }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = slurp(outPath);
     result.err = slurp(errPath);

@@ -1,6 +1,7 @@
 // Whole runs of the program in the scripted mode, in a fresh game folder of their own.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,8 +11,9 @@ namespace ehoardy::testing {
 
 struct RunResult {
     int exitCode = -1;
-    std::string out;  // standard output: the plain text screen
-    std::string err;  // standard error
+    bool timedOut = false;  // killed at the run's time limit
+    std::string out;        // standard output: the plain text screen
+    std::string err;        // standard error
     std::vector<std::string> trace;
 
     // Trace lines that start with `prefix`.
@@ -21,6 +23,14 @@ struct RunResult {
     int find(const std::string& line, int from = 0) const;
     // Index of the first trace line containing `part` at or after `from`; -1 when none.
     int findPart(const std::string& part, int from = 0) const;
+};
+
+// How a run is started, beyond its arguments, script and environment.
+struct RunOptions {
+    // Standard input: /dev/null, or no descriptor 0 at all.
+    bool closeStandardInput = false;
+    // A run still going after this long is killed (timedOut); zero: no limit.
+    std::chrono::milliseconds timeLimit{0};
 };
 
 class GameFolder {
@@ -42,7 +52,8 @@ class GameFolder {
     // Runs ehoardy in the folder with `arguments`, the script text and extra environment
     // variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of the folder).
     RunResult run(const std::vector<std::string>& arguments, const std::string& script,
-                  std::map<std::string, std::string> environment = {}) const;
+                  std::map<std::string, std::string> environment = {},
+                  const RunOptions& options = {}) const;
 
   private:
     std::filesystem::path path_;

@@ -105,6 +105,30 @@ TEST(CommandLine, AuthorInSmallLettersShowsTheCredits) {
     EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
+TEST(CommandLine, TheCreditsEndTheRunWhenNothingCanEverBeTyped) {
+    // A board that gives the door no terminal: standard input at its end or not open at all,
+    // on the real platform (no script), with and without a screen in memory.
+    struct Case {
+        const char* video;
+        bool closeInput;
+    };
+    for (Case c : {Case{"none", false}, Case{"none", true}, Case{"headless", false},
+                   Case{"headless", true}}) {
+        std::string shown =
+            std::string(c.video) + (c.closeInput ? ", descriptor 0 closed" : ", /dev/null");
+        GameFolder folder;
+        RunResult r =
+            folder.run({"AUTHOR"}, "", {{"EHOARDY_SCRIPT", ""}, {"EHOARDY_VIDEO", c.video}},
+                       {c.closeInput, std::chrono::seconds(10)});
+        EXPECT_FALSE(r.timedOut) << shown;
+        EXPECT_EQ(r.exitCode, 0) << shown;
+        EXPECT_TRUE(r.has("console Press a key to continue...")) << shown;
+        EXPECT_TRUE(r.lines("key ").empty()) << shown;
+        ASSERT_FALSE(r.trace.empty()) << shown;
+        EXPECT_EQ(r.trace.back(), "exit 0") << shown;
+    }
+}
+
 TEST(Configuration, MissingFileIsLoggedAndFatal) {
     GameFolder folder;
     folder.remove("hoconfig.dta");

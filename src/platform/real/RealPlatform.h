@@ -20,6 +20,8 @@ class RealPlatform : public Platform {
     std::string readKey() override;
     std::optional<std::string> readLine() override;
 
+    bool keyboardClosed() override { return !display_->isOpen() && terminal_.closed(); }
+
     bool mouseDriverInstalled() override { return display_->isWindow() && display_->isOpen(); }
     MouseReading mouseRead() override;
 
