@@ -39,7 +39,8 @@ class Display {
     virtual void pumpEvents(int /*waitMs*/) {}
     // The next key typed in the window, as the keyboard gives it; empty when none.
     virtual std::string takeKey() { return {}; }
-    // Where the host pointer is now and what it holds, when it moved or changed.
+    // Where the host pointer is now and what it holds, when it moved or changed. A button
+    // pressed since the last call is reported held, even when it was released again.
     virtual std::optional<HostPointer> takePointerChange() { return std::nullopt; }
     // The caller closed the window.
     virtual bool closeRequested() const { return false; }

@@ -40,6 +40,8 @@ class SdlDisplay : public Display {
     };
 
     void handle(const SDL_Event& event);
+    // The host pointer moved to this place of the window.
+    void pointerAt(int windowX, int windowY);
     void render(const Framebuffer& frame, const PointerView& pointer);
     Area screenArea() const;
 
