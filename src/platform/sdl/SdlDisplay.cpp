@@ -232,9 +232,10 @@ void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
 void SdlDisplay::pumpEvents(int waitMs) {
     if (window_ == nullptr) return;
     SDL_Event event;
-    if (waitMs > 0 && keys_.empty()) {
-        // Nothing came while waiting: there is nothing to poll for either, and every poll
-        // reads the window system's connection again.
+    if (waitMs > 0) {
+        // Keys already queued wait for the game to read them and cut no sleep short. When
+        // nothing came in the time there is nothing to poll for either (every poll reads the
+        // window system's connection again).
         if (sdl_->WaitEventTimeout(&event, waitMs) == 0) return;
         handle(event);
     }

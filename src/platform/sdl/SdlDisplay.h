@@ -31,6 +31,7 @@ class SdlDisplay : public Display {
     void pumpEvents(int waitMs) override;
     std::string takeKey() override;
     std::optional<HostPointer> takePointerChange() override;
+    bool pointerChangePending() const override { return pointerChanged_; }
     bool closeRequested() const override { return closeRequested_; }
     void close() override;
 
