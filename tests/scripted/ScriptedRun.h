@@ -29,6 +29,8 @@ struct RunResult {
 struct RunOptions {
     // Standard input: /dev/null, or no descriptor 0 at all.
     bool closeStandardInput = false;
+    // Standard output: the file `out` is read from, or no descriptor 1 at all.
+    bool closeStandardOutput = false;
     // A run still going after this long is killed (timedOut); zero: no limit.
     std::chrono::milliseconds timeLimit{0};
 };

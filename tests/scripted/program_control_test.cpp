@@ -119,7 +119,7 @@ TEST(CommandLine, TheCreditsEndTheRunWhenNothingCanEverBeTyped) {
         GameFolder folder;
         RunResult r =
             folder.run({"AUTHOR"}, "", {{"EHOARDY_SCRIPT", ""}, {"EHOARDY_VIDEO", c.video}},
-                       {c.closeInput, std::chrono::seconds(10)});
+                       {.closeStandardInput = c.closeInput, .timeLimit = std::chrono::seconds(10)});
         EXPECT_FALSE(r.timedOut) << shown;
         EXPECT_EQ(r.exitCode, 0) << shown;
         EXPECT_TRUE(r.has("console Press a key to continue...")) << shown;
@@ -127,6 +127,22 @@ TEST(CommandLine, TheCreditsEndTheRunWhenNothingCanEverBeTyped) {
         ASSERT_FALSE(r.trace.empty()) << shown;
         EXPECT_EQ(r.trace.back(), "exit 0") << shown;
     }
+}
+
+TEST(CommandLine, AClosedStandardOutputTakesNoFileOfTheRun) {
+    // With descriptor 1 closed, the trace file opened first would take its number, and the
+    // credits would be written into the trace.
+    GameFolder folder;
+    RunResult r =
+        folder.run({"AUTHOR"}, "until Press a key\nkey Space\n", {}, {.closeStandardOutput = true});
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_FALSE(r.trace.empty());
+    for (const std::string& line : r.trace)
+        EXPECT_TRUE(line.rfind("console ", 0) == 0 || line.rfind("file ", 0) == 0 ||
+                    line.rfind("key ", 0) == 0 || line == "exit 0")
+            << line;
+    EXPECT_TRUE(r.has("console Press a key to continue..."));
+    EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
 TEST(Configuration, MissingFileIsLoggedAndFatal) {
