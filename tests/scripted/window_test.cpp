@@ -169,6 +169,15 @@ class WindowRun {
     std::string xdotool(const std::string& arguments) const {
         return capture("DISPLAY=" + x_.name() + " xdotool " + arguments);
     }
+    // Types `key` until the trace shows `part`, at most a few times: a key typed just before
+    // the window has the focus goes elsewhere.
+    bool typeUntilShown(const std::string& key, const std::string& part) const {
+        for (int tries = 0; tries < 5; ++tries) {
+            xdotool("key " + key);
+            if (waitFor([&] { return shows(part); }, 2s)) return true;
+        }
+        return false;
+    }
     // Whether the program ended within `limit` with exit code 0; killed when it did not end.
     bool endsWithCodeZero(std::chrono::milliseconds limit) {
         int status = 0;
@@ -209,7 +218,8 @@ TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     bool menu = waitFor([&] { return run.shows("Select: [ ]"); }, 20s);
     if (menu) {
         run.xdotool("search --sync --name Hoardy windowfocus --sync");
-        for (const char* key : {"x", "alt+m", "ctrl+v", "KP_4"}) {
+        run.typeUntilShown("x", "key X\n");
+        for (const char* key : {"alt+m", "ctrl+v", "KP_4"}) {
             run.xdotool(std::string("key ") + key);
             std::this_thread::sleep_for(200ms);
         }
@@ -241,13 +251,15 @@ TEST(Window, AShortClickOnADieAndOnAKeyWordIsSeenOnce) {
     if (!window.empty()) {
         run.xdotool("windowfocus --sync " + window);
         // A game, with the computer's pause at 0 so that its turns pass at once.
-        run.xdotool("key 1 comma comma");
-        selecting = waitFor(
-            [&] {
-                if (run.shows("message Lucky! Roll 'em again")) run.xdotool("key Return");
-                return run.shows("message Make your selection(s)");
-            },
-            60s);
+        selecting = run.typeUntilShown("1", "key 1\n");
+        run.xdotool("key comma comma");
+        selecting = selecting && waitFor(
+                                     [&] {
+                                         if (run.shows("message Lucky! Roll 'em again"))
+                                             run.xdotool("key Return");
+                                         return run.shows("message Make your selection(s)");
+                                     },
+                                     60s);
     }
     std::string before, afterDie, afterWord;
     if (selecting) {
