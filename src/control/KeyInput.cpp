@@ -22,8 +22,8 @@ constexpr char altM = 50;
 // it at once.
 constexpr int untimedLookMs = 1000;
 
-// Milliseconds from `now` until a clock `seconds` later; a little over, so that the next
-// reading is past it.
+// The sleep for `seconds` of the clock to pass; a millisecond over, so that the reading after
+// it is past them.
 int millisecondsUntil(double seconds) {
     return static_cast<int>(std::ceil(seconds * 1000.0)) + 1;
 }
