@@ -15,8 +15,14 @@ build_folder() {
 # when the script ends; bench_scratch may list more.
 bench_scratch=()
 bench_registry=$(mktemp "${TMPDIR:-/tmp}/ehoardy-bench-list-XXXXXX")
+# Processes the script started in the background (Xvfb, the game, the yardsticks), ended
+# last started first when the script ends.
+bench_pids=()
 bench_cleanup() {
-    local d
+    local d i
+    for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do
+        kill "${bench_pids[i]}" 2>/dev/null && wait "${bench_pids[i]}" 2>/dev/null || true
+    done
     while IFS= read -r d; do rm -rf "$d"; done < "$bench_registry"
     for d in "${bench_scratch[@]}"; do rm -rf "$d"; done
     rm -f "$bench_registry"
@@ -59,4 +65,64 @@ report() {
         printf '%s: %s %s (target <= %s %s) MISSED\n' "$name" "$value" "$unit" "$limit" "$unit"
         return 1
     fi
+}
+
+# --- Runs in a real SDL2 window under a virtual X server (Debian's xvfb and xdotool) ---
+
+needs_window_tools() {
+    command -v Xvfb >/dev/null || { echo "Xvfb is needed: apt-get install xvfb" >&2; exit 2; }
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is needed: apt-get install $tool" >&2; exit 2; }
+    done
+}
+
+# Starts Xvfb on a display it picks itself; sets `display`.
+start_xvfb() {
+    local file
+    file=$(scratch_dir)/display
+    exec 3> "$file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    bench_pids+=($!)
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$file" ] && break; sleep 0.1; done
+    display=":$(head -1 "$file")"
+    [ "$display" != ":" ] || { echo "Xvfb did not start" >&2; exit 2; }
+}
+
+# Starts `ehoardy LOCAL` in the window in game folder $1 as a sysop starts it (no scripted
+# mode), the name on standard input, the trace in $1/.trace; waits for the main menu and
+# sets `game_pid`.
+start_window_game() {
+    local game=$1
+    printf 'Ann Lee\n' > "$game/.name"
+    # exec all the way down, so that $! is the game itself
+    (cd "$game" && exec env -u EHOARDY_VIDEO -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS \
+        -u WAYLAND_DISPLAY DISPLAY="$display" EHOARDY_TRACE="$game/.trace" ./ehoardy LOCAL \
+        < "$game/.name" >/dev/null 2>&1) &
+    game_pid=$!
+    bench_pids+=("$game_pid")
+    wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
+    grep -q '^mode graphics$' "$game/.trace" || { echo "no window was opened" >&2; exit 2; }
+}
+
+# Waits until trace file $1 holds at least $3 lines matching the pattern $2 (grep -E), for at
+# most $4 seconds (default 10), looking every 10 ms.
+wait_trace() {
+    local file=$1 pattern=$2 count=$3 limit=${4:-10} i
+    for ((i = 0; i < limit * 100; i++)); do
+        [ "$(grep -cE "$pattern" "$file" 2>/dev/null)" -ge "$count" ] 2>/dev/null && return 0
+        sleep 0.01
+    done
+    return 1
+}
+
+# The scheduler's run time of every thread of process $1 so far, in nanoseconds.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'
+}
+
+# xdotool on the virtual display.
+xdo() {
+    DISPLAY="$display" xdotool "$@"
 }

@@ -14,45 +14,20 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 seconds=${BENCH_SECONDS:-20}
-command -v Xvfb >/dev/null || { echo "Xvfb is needed: apt-get install xvfb" >&2; exit 2; }
+needs_window_tools
 game=$(scratch_game "$build")
-
-xvfb_pid=""
-game_pid=""
-stop_all() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    bench_cleanup
-}
-trap stop_all EXIT
-
-exec 3> "$game/.display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$game/.display" ] && break; sleep 0.1; done
-display=":$(head -1 "$game/.display")"
-[ "$display" != ":" ] || { echo "Xvfb did not start" >&2; exit 2; }
-
-cd "$game"
-printf 'Ann Lee\n' | env -u EHOARDY_VIDEO -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS \
-    -u WAYLAND_DISPLAY DISPLAY="$display" EHOARDY_TRACE="$game/.trace" ./ehoardy LOCAL \
-    >/dev/null 2>&1 &
-game_pid=$!
-for _ in $(seq 300); do grep -q 'Select:' "$game/.trace" 2>/dev/null && break; sleep 0.1; done
-grep -q 'Select:' "$game/.trace" || { echo "the menu was not drawn" >&2; exit 2; }
-grep -q '^mode graphics$' "$game/.trace" || { echo "no window was opened" >&2; exit 2; }
+start_xvfb
+start_window_game "$game"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
-run_ns() { cat /proc/"$game_pid"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
 threads() { ls "/proc/$game_pid/task" | wc -l; }
 
 ticks0=$(ticks)
-ns0=$(run_ns)
+ns0=$(cpu_ns "$game_pid")
 sleep "$seconds"
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended while idling" >&2; exit 2; }
 ticks1=$(ticks)
-ns1=$(run_ns)
+ns1=$(cpu_ns "$game_pid")
 hz=$(getconf CLK_TCK)
 
 echo "idle at the main menu in the window, $seconds s, $(threads) thread(s):"

@@ -8,10 +8,12 @@
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
 #include "platform/Signals.h"
+#include "platform/StandardStreams.h"
 
 using namespace ehoardy;
 
 int main(int argc, char** argv) {
+    platform::openClosedStandardStreams();
     // A write past the file-size limit or into a closed pipe goes to the error trap as a
     // failed step instead of killing the run half-way through a file.
     platform::ignoreFileSizeAndPipeSignals();

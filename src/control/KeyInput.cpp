@@ -2,6 +2,8 @@
 // down, and ends idle runs and runs out of time.
 #include "control/KeyInput.h"
 
+#include <cmath>
+
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
@@ -16,9 +18,20 @@ namespace {
 
 constexpr int idleMinuteChanges = 4;
 constexpr char altM = 50;
+// A wait without a time limit looks at the window again this often, though any event wakes
+// it at once.
+constexpr int untimedLookMs = 1000;
 
-std::string minuteDigits(Run& run) {
-    return run.platform.timeOfDay().substr(3, 2);
+// The sleep for `seconds` of the clock to pass; a millisecond over, so that the reading after
+// it is past them.
+int millisecondsUntil(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 1000.0)) + 1;
+}
+
+// The minute digits can change only at a whole second.
+int millisecondsToNextSecond(const platform::ClockReading& now) {
+    return millisecondsUntil(1.0 -
+                             (now.secondsSinceMidnight - std::floor(now.secondsSinceMidnight)));
 }
 
 [[noreturn]] void endForInactivity(Run& run) {
@@ -52,9 +65,11 @@ void switchMouse(Run& run) {
 std::string waitForKey(Run& run, bool boardShown) {
     int idle = idleMinuteChanges;
     for (;;) {
-        // The caller closed the window: the run ends as when the caller leaves.
-        if (run.platform.leaveRequested()) houseKeeping(run);
-        std::string minute = minuteDigits(run);
+        // The caller closed the window (or nothing can ever be typed): the run ends as when
+        // the caller leaves.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) houseKeeping(run);
+        platform::ClockReading now = run.platform.readClock();
+        std::string minute = now.timeOfDay().substr(3, 2);
         if (minute != run.minuteMark) {
             run.minuteMark = minute;
             --run.caller.minutesLeft;
@@ -75,6 +90,7 @@ std::string waitForKey(Run& run, bool boardShown) {
         }
         run.lastKey = run.platform.readKey();
         if (!run.lastKey.empty()) break;
+        run.platform.waitForEvent(millisecondsToNextSecond(now));
     }
     run.lastKey = upperAscii(run.lastKey);
     if (run.lastKey.size() > 1 && run.lastKey.back() == altM) switchMouse(run);
@@ -85,8 +101,10 @@ std::string waitForKey(Run& run, bool boardShown) {
 std::string waitAnyKey(Run& run) {
     std::string key;
     while ((key = run.platform.readKey()).empty()) {
-        if (run.platform.leaveRequested()) closeAndEnd(run);
+        // The window was closed, or nothing can ever be typed: the caller has left.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) closeAndEnd(run);
         run.platform.untimedWait();
+        run.platform.waitForEvent(untimedLookMs);
     }
     run.lastKey = upperAscii(key);
     run.platform.trace().key(run.lastKey);
@@ -100,6 +118,7 @@ void waitSeconds(Run& run, int seconds) {
         if (elapsed < 0) elapsed += 86400.0;
         if (elapsed >= seconds) return;
         if (run.platform.leaveRequested()) return;
+        run.platform.waitForEvent(millisecondsUntil(seconds - elapsed));
     }
 }
 

@@ -80,10 +80,13 @@ bool isMoveKey(const std::string& key) {
     return key.size() == 1 && key[0] >= '1' && key[0] <= '9' && key[0] != '5';
 }
 
+// The release wakes the wait at once; the time is only how often to look again without one.
+constexpr int releaseLookMs = 1000;
+
 void waitForRelease(control::Run& run) {
     if (!run.mouseOn) return;
-    while (run.mouse.read().buttons > 0) {
-    }
+    while (run.mouse.read().buttons > 0)
+        run.platform.waitForEvent(releaseLookMs);
 }
 
 void toggle(control::Run& run) {

@@ -1,6 +1,9 @@
 // The display back-ends that need no window system, and the choice between the three.
 #include "platform/Display.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/sdl/SdlDisplay.h"
 
 namespace ehoardy::platform {
@@ -15,6 +18,10 @@ class HeadlessDisplay : public Display {
         return true;
     }
     bool isOpen() const override { return open_; }
+    // No event ever comes: a wait for one sleeps its whole time.
+    void pumpEvents(int waitMs) override {
+        if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    }
 
   private:
     bool open_ = false;

@@ -35,12 +35,17 @@ class Display {
     // Shows the frame and the pointer when either changed since the last call, or when the
     // window needs a redraw.
     virtual void present(const Framebuffer& /*frame*/, const PointerView& /*pointer*/) {}
-    // Handles the window's events, waiting at most `waitMs` milliseconds for one to arrive.
+    // Handles the window's events, first waiting at most `waitMs` milliseconds for one to
+    // arrive (keys already queued do not cut the wait short).
     virtual void pumpEvents(int /*waitMs*/) {}
     // The next key typed in the window, as the keyboard gives it; empty when none.
     virtual std::string takeKey() { return {}; }
-    // Where the host pointer is now and what it holds, when it moved or changed.
+    // Where the host pointer is now and what it holds, when it moved or changed. A button
+    // pressed since the last call is reported held, even when it was released again.
     virtual std::optional<HostPointer> takePointerChange() { return std::nullopt; }
+    // A change of the pointer came in that takePointerChange has not reported yet (the
+    // release of a press it reported held).
+    virtual bool pointerChangePending() const { return false; }
     // The caller closed the window.
     virtual bool closeRequested() const { return false; }
     virtual void close() {}

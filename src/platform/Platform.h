@@ -35,6 +35,13 @@ class Platform {
     virtual std::optional<std::string> readLine() = 0;
     // The program is polling in a wait that has no time limit.
     virtual void untimedWait() {}
+    // Nothing can ever be typed again: the keys come from standard input, and it is closed.
+    virtual bool keyboardClosed() { return false; }
+    // Sleeps until something happens (a key, the pointer, the window) or `maxMs` milliseconds
+    // have passed, whether or not keys are already waiting to be read. Every wait calls it
+    // between its polls with the time to its own next deadline. The scripted mode's clock
+    // moves only with reads, so it returns at once there.
+    virtual void waitForEvent(int /*maxMs*/) {}
 
     // Mouse driver (functions 0, 1, 2, 3, 4, 7, 8). The driver's state is the same for every
     // back-end; they differ in whether one is installed and in what moves the pointer.

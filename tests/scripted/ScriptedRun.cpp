@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "support/ProgramRun.h"
 
@@ -102,14 +103,15 @@ fs::path runFile(const fs::path& folder, const std::string& tag, const std::stri
 }  // namespace
 
 RunResult GameFolder::run(const std::vector<std::string>& arguments, const std::string& script,
-                          std::map<std::string, std::string> environment) const {
-    return finish(start(arguments, script, std::move(environment), ""));
+                          std::map<std::string, std::string> environment,
+                          const RunOptions& options) const {
+    return finish(start(arguments, script, std::move(environment), "", options), options);
 }
 
 GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
                                       const std::string& script,
                                       std::map<std::string, std::string> environment,
-                                      const std::string& tag) const {
+                                      const std::string& tag, const RunOptions& options) const {
     fs::path scriptPath = runFile(path_, tag, "script");
     fs::path tracePath = runFile(path_, tag, "trace");
     fs::path outPath = runFile(path_, tag, "stdout");
@@ -128,17 +130,18 @@ GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
     Started started;
     started.tag = tag;
     started.pid = static_cast<pid_t>(
-        test::startProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath}));
+        test::startProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath,
+                            options.closeStandardInput, options.closeStandardOutput}));
     return started;
 }
 
-RunResult GameFolder::finish(const Started& started) const {
+RunResult GameFolder::finish(const Started& started, const RunOptions& options) const {
     RunResult result;
     std::vector<fs::path> files;
     for (const char* kind : {"script", "trace", "stdout", "stderr"})
         files.push_back(runFile(path_, started.tag, kind));
     if (started.pid > 0) {
-        result.exitCode = test::waitForProgram(started.pid);
+        result.exitCode = test::waitForProgram(started.pid, options.timeLimit, &result.timedOut);
         result.out = slurp(files[2]);
         result.err = slurp(files[3]);
         std::istringstream trace(slurp(files[1]));

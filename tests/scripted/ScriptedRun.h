@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,8 +13,9 @@ namespace ehoardy::testing {
 
 struct RunResult {
     int exitCode = -1;
-    std::string out;  // standard output: the plain text screen
-    std::string err;  // standard error
+    bool timedOut = false;  // killed at the run's time limit
+    std::string out;        // standard output: the plain text screen
+    std::string err;        // standard error
     std::vector<std::string> trace;
 
     // Trace lines that start with `prefix`.
@@ -23,6 +25,16 @@ struct RunResult {
     int find(const std::string& line, int from = 0) const;
     // Index of the first trace line containing `part` at or after `from`; -1 when none.
     int findPart(const std::string& part, int from = 0) const;
+};
+
+// How a run is started, beyond its arguments, script and environment.
+struct RunOptions {
+    // Standard input: /dev/null, or no descriptor 0 at all.
+    bool closeStandardInput = false;
+    // Standard output: the file `out` is read from, or no descriptor 1 at all.
+    bool closeStandardOutput = false;
+    // A run still going after this long is killed (timedOut); zero: no limit.
+    std::chrono::milliseconds timeLimit{0};
 };
 
 class GameFolder {
@@ -44,7 +56,8 @@ class GameFolder {
     // Runs ehoardy in the folder with `arguments`, the script text and extra environment
     // variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of the folder).
     RunResult run(const std::vector<std::string>& arguments, const std::string& script,
-                  std::map<std::string, std::string> environment = {}) const;
+                  std::map<std::string, std::string> environment = {},
+                  const RunOptions& options = {}) const;
 
     // The same run started without waiting for it, so that several run in the folder at
     // once; each needs a `tag` of its own (it names the run's script, trace and output files).
@@ -53,9 +66,10 @@ class GameFolder {
         std::string tag;
     };
     Started start(const std::vector<std::string>& arguments, const std::string& script,
-                  std::map<std::string, std::string> environment, const std::string& tag) const;
+                  std::map<std::string, std::string> environment, const std::string& tag,
+                  const RunOptions& options = {}) const;
     // Waits for a started run to end and collects what it did.
-    RunResult finish(const Started& started) const;
+    RunResult finish(const Started& started, const RunOptions& options = {}) const;
 
   private:
     std::filesystem::path path_;

@@ -105,6 +105,46 @@ TEST(CommandLine, AuthorInSmallLettersShowsTheCredits) {
     EXPECT_EQ(r.trace.back(), "exit 0");
 }
 
+TEST(CommandLine, TheCreditsEndTheRunWhenNothingCanEverBeTyped) {
+    // A board that gives the door no terminal: standard input at its end or not open at all,
+    // on the real platform (no script), with and without a screen in memory.
+    struct Case {
+        const char* video;
+        bool closeInput;
+    };
+    for (Case c : {Case{"none", false}, Case{"none", true}, Case{"headless", false},
+                   Case{"headless", true}}) {
+        std::string shown =
+            std::string(c.video) + (c.closeInput ? ", descriptor 0 closed" : ", /dev/null");
+        GameFolder folder;
+        RunResult r =
+            folder.run({"AUTHOR"}, "", {{"EHOARDY_SCRIPT", ""}, {"EHOARDY_VIDEO", c.video}},
+                       {.closeStandardInput = c.closeInput, .timeLimit = std::chrono::seconds(10)});
+        EXPECT_FALSE(r.timedOut) << shown;
+        EXPECT_EQ(r.exitCode, 0) << shown;
+        EXPECT_TRUE(r.has("console Press a key to continue...")) << shown;
+        EXPECT_TRUE(r.lines("key ").empty()) << shown;
+        ASSERT_FALSE(r.trace.empty()) << shown;
+        EXPECT_EQ(r.trace.back(), "exit 0") << shown;
+    }
+}
+
+TEST(CommandLine, AClosedStandardOutputTakesNoFileOfTheRun) {
+    // With descriptor 1 closed, the trace file opened first would take its number, and the
+    // credits would be written into the trace.
+    GameFolder folder;
+    RunResult r =
+        folder.run({"AUTHOR"}, "until Press a key\nkey Space\n", {}, {.closeStandardOutput = true});
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_FALSE(r.trace.empty());
+    for (const std::string& line : r.trace)
+        EXPECT_TRUE(line.rfind("console ", 0) == 0 || line.rfind("file ", 0) == 0 ||
+                    line.rfind("key ", 0) == 0 || line == "exit 0")
+            << line;
+    EXPECT_TRUE(r.has("console Press a key to continue..."));
+    EXPECT_EQ(r.trace.back(), "exit 0");
+}
+
 TEST(Configuration, MissingFileIsLoggedAndFatal) {
     GameFolder folder;
     folder.remove("hoconfig.dta");

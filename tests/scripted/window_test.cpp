@@ -1,5 +1,6 @@
-// The real window: a run under a virtual X server (Xvfb), with keys typed into the window by
-// xdotool as a person would, and a scripted run shown in a window drawing what headless draws.
+// The real window: runs under a virtual X server (Xvfb), with keys typed and clicks made in
+// the window by xdotool as a person would, and a scripted run shown in a window drawing what
+// headless draws.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -127,42 +128,106 @@ class VirtualDisplay {
     std::string display_;
 };
 
+// Output of a command run by the shell.
+std::string capture(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        size_t n = 0;
+        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0)
+            out.append(chunk, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// `ehoardy LOCAL` in a real window on a virtual X server of its own, started as a sysop starts
+// it (no scripted mode), the caller's name on standard input.
+class WindowRun {
+  public:
+    WindowRun() {
+        folder_.write("name.txt", "Ann Lee\n");
+        if (x_.running())
+            pid_ = spawn(
+                {EHOARDY_BINARY, "LOCAL"},
+                {"DISPLAY=" + x_.name(), "EHOARDY_TRACE=" + tracePath().string(), noLeakCheck},
+                folder_.path().string(), folder_.file("name.txt").string());
+    }
+    ~WindowRun() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    std::string trace() const { return slurp(tracePath()); }
+    bool shows(const std::string& part) const { return trace().find(part) != std::string::npos; }
+    // xdotool on the virtual display, with its output.
+    std::string xdotool(const std::string& arguments) const {
+        return capture("DISPLAY=" + x_.name() + " xdotool " + arguments);
+    }
+    // Types `key` until the trace shows `part`, at most a few times: a key typed just before
+    // the window has the focus goes elsewhere.
+    bool typeUntilShown(const std::string& key, const std::string& part) const {
+        for (int tries = 0; tries < 5; ++tries) {
+            xdotool("key " + key);
+            if (waitFor([&] { return shows(part); }, 2s)) return true;
+        }
+        return false;
+    }
+    // Whether the program ended within `limit` with exit code 0; killed when it did not end.
+    bool endsWithCodeZero(std::chrono::milliseconds limit) {
+        int status = 0;
+        bool ended = waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
+        if (!ended) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+  private:
+    fs::path tracePath() const { return folder_.file("trace.txt"); }
+
+    VirtualDisplay x_;
+    GameFolder folder_;
+    pid_t pid_ = -1;
+};
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// The value of NAME in xdotool's "--shell" output (NAME=value lines).
+int shellValue(const std::string& text, const std::string& name) {
+    size_t at = text.find(name + "=");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 1);
+}
+
 TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
-    VirtualDisplay x;
-    ASSERT_TRUE(x.running());
-    GameFolder folder;
-    folder.write("name.txt", "Ann Lee\n");
-    fs::path trace = folder.file("trace.txt");
-    pid_t game = spawn({EHOARDY_BINARY, "LOCAL"},
-                       {"DISPLAY=" + x.name(), "EHOARDY_TRACE=" + trace.string(), noLeakCheck},
-                       folder.path().string(), folder.file("name.txt").string());
-    ASSERT_GT(game, 0);
-    bool menu = waitFor([&] { return slurp(trace).find("Select: [ ]") != std::string::npos; }, 20s);
-    auto xdotool = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        pid_t pid = spawn(args, {"DISPLAY=" + x.name()});
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return status;
-    };
+    WindowRun run;
+    ASSERT_TRUE(run.started());
+    bool menu = waitFor([&] { return run.shows("Select: [ ]"); }, 20s);
     if (menu) {
-        xdotool({"search", "--sync", "--name", "Hoardy", "windowfocus", "--sync"});
-        for (const char* key : {"x", "alt+m", "ctrl+v", "KP_4"}) {
-            xdotool({"key", key});
+        run.xdotool("search --sync --name Hoardy windowfocus --sync");
+        run.typeUntilShown("x", "key X\n");
+        for (const char* key : {"alt+m", "ctrl+v", "KP_4"}) {
+            run.xdotool(std::string("key ") + key);
             std::this_thread::sleep_for(200ms);
         }
     }
-    int status = 0;
-    bool ended = waitFor([&] { return waitpid(game, &status, WNOHANG) == game; }, 10s);
-    if (!ended) {
-        kill(game, SIGKILL);
-        waitpid(game, &status, 0);
-    }
-    ASSERT_TRUE(menu) << slurp(trace);
-    ASSERT_TRUE(ended) << slurp(trace);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::string lines = slurp(trace);
+    bool ended = run.endsWithCodeZero(10s);
+    std::string lines = run.trace();
+    ASSERT_TRUE(menu) << lines;
+    EXPECT_TRUE(ended) << lines;
     EXPECT_NE(lines.find("mode graphics\n"), std::string::npos);
     size_t x1 = lines.find("key X\n");
     size_t alt = lines.find("key <0><50>\n", x1);
@@ -173,6 +238,67 @@ TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     EXPECT_NE(ctrl, std::string::npos) << lines;
     EXPECT_NE(keypad, std::string::npos) << lines;
     EXPECT_NE(lines.find("text 5 30 11 0 1 Thanks for playing, "), std::string::npos);
+}
+
+TEST(Window, AShortClickOnADieAndOnAKeyWordIsSeenOnce) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    WindowRun run;
+    ASSERT_TRUE(run.started());
+    bool menu = waitFor([&] { return run.shows("Select: [ ]"); }, 20s);
+    std::string window = menu ? run.xdotool("search --sync --name Hoardy") : "";
+    window = window.substr(0, window.find('\n'));
+    bool selecting = false;
+    if (!window.empty()) {
+        run.xdotool("windowfocus --sync " + window);
+        // A game, with the computer's pause at 0 so that its turns pass at once.
+        selecting = run.typeUntilShown("1", "key 1\n");
+        run.xdotool("key comma comma");
+        selecting = selecting && waitFor(
+                                     [&] {
+                                         if (run.shows("message Lucky! Roll 'em again"))
+                                             run.xdotool("key Return");
+                                         return run.shows("message Make your selection(s)");
+                                     },
+                                     60s);
+    }
+    std::string before, afterDie, afterWord;
+    if (selecting) {
+        // Pixels of the 640x350 screen to the window: the screen keeps its 4:3 shape, centred.
+        std::string geometry = run.xdotool("getwindowgeometry --shell " + window);
+        int w = shellValue(geometry, "WIDTH"), h = shellValue(geometry, "HEIGHT");
+        int areaW = w * 3 > h * 4 ? h * 4 / 3 : w, areaH = w * 3 > h * 4 ? h : w * 3 / 4;
+        auto clickAt = [&](int horizontal, int vertical) {
+            int wx = (w - areaW) / 2 + (2 * horizontal + 1) * areaW / 1280;
+            int wy = (h - areaH) / 2 + (2 * vertical + 1) * areaH / 700;
+            // xdotool's click sends the press and the release at once: both arrive between
+            // two polls of the game.
+            run.xdotool("mousemove --window " + window + " " + std::to_string(wx) + " " +
+                        std::to_string(wy) + " click 1");
+        };
+        before = run.trace();
+        clickAt(334, 103);  // the die of row 1, column 1
+        waitFor([&] { return count(run.trace(), "key 5\n") > count(before, "key 5\n"); }, 10s);
+        std::this_thread::sleep_for(500ms);
+        afterDie = run.trace();
+        clickAt(84, 203);  // the "R" of Redraw
+        waitFor([&] { return count(run.trace(), "key R\n") > 0; }, 10s);
+        std::this_thread::sleep_for(500ms);
+        afterWord = run.trace();
+        // Out of the game: forfeit, no high scores, no hall of fame.
+        for (const char* key : {"q", "y", "n", "n"}) {
+            run.xdotool(std::string("key ") + key);
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+    bool ended = run.endsWithCodeZero(10s);
+    ASSERT_TRUE(menu) << run.trace();
+    ASSERT_TRUE(selecting) << run.trace();
+    // Each click gave its key once: the die's "5", then the word's "R" and nothing else.
+    EXPECT_EQ(count(afterDie, "key 5\n"), count(before, "key 5\n") + 1) << afterDie;
+    std::string keysAfterDie = afterWord.substr(afterDie.size());
+    EXPECT_EQ(count(keysAfterDie, "key R\n"), 1u) << keysAfterDie;
+    EXPECT_EQ(count(keysAfterDie, "key "), 1u) << keysAfterDie;
+    EXPECT_TRUE(ended) << run.trace();
 }
 
 TEST(Window, AScriptedRunInAWindowDrawsWhatHeadlessDraws) {

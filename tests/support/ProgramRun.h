@@ -2,6 +2,7 @@
 // output and error caught in files, for the tests of whole runs.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,14 +19,18 @@ struct ProgramRun {
     std::filesystem::path folder;  // the working folder
     std::filesystem::path stdoutPath;
     std::filesystem::path stderrPath;
+    // Standard input from /dev/null, or no descriptor 0 at all; likewise standard output.
+    bool closeStandardInput = false;
+    bool closeStandardOutput = false;
 };
 
 // Starts the program with standard input from /dev/null; its process id, or -1 when it
 // could not be started.
 int startProgram(const ProgramRun& run);
 // Waits for a started program's end: its exit code, 128 + the signal when a signal ended it,
-// or -1 when there is no such child.
-int waitForProgram(int pid);
+// or -1 when there is no such child. A program still going after `timeLimit` (when it is not
+// zero) is killed, and `timedOut` set when given.
+int waitForProgram(int pid, std::chrono::milliseconds timeLimit = {}, bool* timedOut = nullptr);
 // Runs the program to its end: startProgram, then waitForProgram.
 int runProgram(const ProgramRun& run);
 

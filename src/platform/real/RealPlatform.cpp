@@ -1,13 +1,18 @@
-// Real time and real input: what an idle game waits on costs almost nothing.
+// Real time and real input: a wait sleeps on the window's events (or the terminal) until its
+// own deadline, so what an idle or a busy game waits on costs almost nothing.
 #include "platform/real/RealPlatform.h"
+
+#include <utility>
 
 #include "platform/ProgramStart.h"
 
 namespace ehoardy::platform::real {
 
 namespace {
-constexpr auto pollSpacing = std::chrono::milliseconds(20);
-}
+// Frames drawn in a stretch of work without a wait are shown at most this often; every wait
+// shows the frame before it sleeps.
+constexpr auto presentSpacing = std::chrono::milliseconds(15);
+}  // namespace
 
 RealPlatform::RealPlatform(std::unique_ptr<Display> display) : display_(std::move(display)) {}
 
@@ -15,23 +20,30 @@ RealPlatform::~RealPlatform() {
     display_->close();
 }
 
-void RealPlatform::poll() {
-    if (display_->isOpen()) {
-        MouseReading m = mouse_.read();
-        display_->present(framebuffer_,
-                          PointerView{mouse_.pointerVisible(), m.horizontal, m.vertical});
-    }
+void RealPlatform::show(bool beforeSleep) {
+    if (!display_->isOpen()) return;
     auto now = std::chrono::steady_clock::now();
-    auto since = now - lastPoll_;
-    int waitMs = 0;
-    if (since < pollSpacing)
-        waitMs = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(pollSpacing - since).count());
+    if (!beforeSleep && now - lastPresent_ < presentSpacing) return;
+    MouseReading m = mouse_.read();
+    display_->present(framebuffer_, PointerView{mouse_.pointerVisible(), m.horizontal, m.vertical});
+    lastPresent_ = now;
+}
+
+void RealPlatform::poll() {
+    show(false);
+    if (display_->isOpen()) display_->pumpEvents(0);
+}
+
+void RealPlatform::waitForEvent(int maxMs) {
+    // A click shorter than one poll was reported held; its release is already in and must be
+    // read now, not after the next event.
+    if (std::exchange(releaseUnread_, false)) return;
+    if (maxMs <= 0) return;
+    show(true);
     if (display_->isOpen())
-        display_->pumpEvents(waitMs);
-    else if (waitMs > 0)
-        terminal_.waitForInput(waitMs);
-    lastPoll_ = std::chrono::steady_clock::now();
+        display_->pumpEvents(maxMs);
+    else
+        terminal_.waitForInput(maxMs);
 }
 
 ClockReading RealPlatform::readClock() {
@@ -59,6 +71,7 @@ MouseReading RealPlatform::mouseRead() {
     if (auto host = display_->takePointerChange()) {
         mouse_.hostMoved(host->horizontal, host->vertical);
         mouse_.hostButtons(host->buttons);
+        releaseUnread_ = display_->pointerChangePending();
     }
     return mouse_.read();
 }

@@ -20,6 +20,9 @@ class RealPlatform : public Platform {
     std::string readKey() override;
     std::optional<std::string> readLine() override;
 
+    bool keyboardClosed() override { return !display_->isOpen() && terminal_.closed(); }
+    void waitForEvent(int maxMs) override;
+
     bool mouseDriverInstalled() override { return display_->isWindow() && display_->isOpen(); }
     MouseReading mouseRead() override;
 
@@ -29,13 +32,15 @@ class RealPlatform : public Platform {
     void shutdown() override;
 
   private:
-    // Every read is a poll: the frame is shown when it changed, and polls closer together
-    // than pollSpacing sleep on the window's events (or the terminal) for the rest.
+    // Every read is a poll: the window's events are handled without waiting, and the frame
+    // is shown when it changed (at most every presentSpacing between waits).
     void poll();
+    void show(bool beforeSleep);
 
     std::unique_ptr<Display> display_;
     TerminalInput terminal_;
-    std::chrono::steady_clock::time_point lastPoll_{};
+    std::chrono::steady_clock::time_point lastPresent_{};
+    bool releaseUnread_ = false;
 };
 
 }  // namespace ehoardy::platform::real

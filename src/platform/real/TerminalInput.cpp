@@ -55,8 +55,10 @@ bool TerminalInput::readAvailable() {
 }
 
 void TerminalInput::waitForInput(int waitMs) {
-    if (!bytes_.empty() || closed_) {
-        if (closed_ && waitMs > 0) poll(nullptr, 0, waitMs);
+    if (waitMs <= 0) return;
+    // Bytes already read wait for the game to take them; only new input cuts the wait short.
+    if (closed_) {
+        poll(nullptr, 0, waitMs);
         return;
     }
     pollfd fd{STDIN_FILENO, POLLIN, 0};

@@ -16,7 +16,7 @@ class TerminalInput {
 
     // A key if one was typed, without waiting.
     std::string readKey();
-    // Waits up to `waitMs` for something to read (or returns at once when input is there).
+    // Waits up to `waitMs` for new input to arrive, whether or not keys are already waiting.
     void waitForInput(int waitMs);
     // One line, waiting for it; empty optional when standard input is closed.
     std::optional<std::string> readLine();

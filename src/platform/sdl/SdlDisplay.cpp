@@ -93,6 +93,25 @@ std::optional<char> keypadCharacter(SDL_Scancode scan) {
     }
 }
 
+// The driver's button mask (bit 0 left, bit 1 right, bit 2 middle) of one SDL button.
+int buttonBit(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int buttonsHeld(uint32_t state) {
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
+           ((state & SDL_BUTTON_MMASK) ? 4 : 0);
+}
+
 // The driver's pointer: an arrow, 1 the outline, 2 the inside, drawn in screen pixels.
 constexpr const char* pointerShape[] = {
     "1",       "11",       "121",       "1221",       "12221",      "122221",
@@ -213,9 +232,10 @@ void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
 void SdlDisplay::pumpEvents(int waitMs) {
     if (window_ == nullptr) return;
     SDL_Event event;
-    if (waitMs > 0 && keys_.empty()) {
-        // Nothing came while waiting: there is nothing to poll for either, and every poll
-        // reads the window system's connection again.
+    if (waitMs > 0) {
+        // Keys already queued wait for the game to read them and cut no sleep short. When
+        // nothing came in the time there is nothing to poll for either (every poll reads the
+        // window system's connection again).
         if (sdl_->WaitEventTimeout(&event, waitMs) == 0) return;
         handle(event);
     }
@@ -280,34 +300,38 @@ void SdlDisplay::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            int mx = 0, my = 0;
-            uint32_t buttons = sdl_->GetMouseState(&mx, &my);
-            // Window coordinates to renderer pixels (they differ on high-density screens).
-            int ww = 1, wh = 1, rw = 1, rh = 1;
-            sdl_->GetWindowSize(window_, &ww, &wh);
-            sdl_->GetRendererOutputSize(renderer_, &rw, &rh);
-            mx = mx * rw / std::max(ww, 1);
-            my = my * rh / std::max(wh, 1);
-            Area area = screenArea();
-            HostPointer host;
-            host.horizontal = std::clamp((mx - area.x) * Framebuffer::width / std::max(area.w, 1),
-                                         0, Framebuffer::width - 1);
-            host.vertical = std::clamp((my - area.y) * Framebuffer::height / std::max(area.h, 1), 0,
-                                       Framebuffer::height - 1);
-            host.buttons = ((buttons & SDL_BUTTON_LMASK) ? 1 : 0) |
-                           ((buttons & SDL_BUTTON_RMASK) ? 2 : 0) |
-                           ((buttons & SDL_BUTTON_MMASK) ? 4 : 0);
-            host_ = host;
-            pointerChanged_ = true;
-            // A click that is over before the game reads the mouse is still seen once.
-            if (event.type == SDL_MOUSEBUTTONDOWN) pressedSinceRead_ |= host.buttons;
+            pointerAt(event.motion.x, event.motion.y);
+            host_.buttons = buttonsHeld(event.motion.state);
             break;
-        }
+        case SDL_MOUSEBUTTONDOWN:
+            // From the event itself, not the state after the pump: a click that is over
+            // before the game reads the mouse is still seen once.
+            pointerAt(event.button.x, event.button.y);
+            host_.buttons |= buttonBit(event.button.button);
+            pressedSinceRead_ |= buttonBit(event.button.button);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            pointerAt(event.button.x, event.button.y);
+            host_.buttons &= ~buttonBit(event.button.button);
+            break;
         default:
             break;
     }
+}
+
+void SdlDisplay::pointerAt(int windowX, int windowY) {
+    // Window coordinates to renderer pixels (they differ on high-density screens).
+    int ww = 1, wh = 1, rw = 1, rh = 1;
+    sdl_->GetWindowSize(window_, &ww, &wh);
+    sdl_->GetRendererOutputSize(renderer_, &rw, &rh);
+    int x = windowX * rw / std::max(ww, 1);
+    int y = windowY * rh / std::max(wh, 1);
+    Area area = screenArea();
+    host_.horizontal = std::clamp((x - area.x) * Framebuffer::width / std::max(area.w, 1), 0,
+                                  Framebuffer::width - 1);
+    host_.vertical = std::clamp((y - area.y) * Framebuffer::height / std::max(area.h, 1), 0,
+                                Framebuffer::height - 1);
+    pointerChanged_ = true;
 }
 
 std::string SdlDisplay::takeKey() {

@@ -31,6 +31,7 @@ class SdlDisplay : public Display {
     void pumpEvents(int waitMs) override;
     std::string takeKey() override;
     std::optional<HostPointer> takePointerChange() override;
+    bool pointerChangePending() const override { return pointerChanged_; }
     bool closeRequested() const override { return closeRequested_; }
     void close() override;
 
@@ -40,6 +41,8 @@ class SdlDisplay : public Display {
     };
 
     void handle(const SDL_Event& event);
+    // The host pointer moved to this place of the window.
+    void pointerAt(int windowX, int windowY);
     void render(const Framebuffer& frame, const PointerView& pointer);
     Area screenArea() const;
 

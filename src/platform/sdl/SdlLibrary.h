@@ -9,16 +9,33 @@ namespace ehoardy::platform::sdl {
 
 // The SDL functions the window uses.
 struct SdlLibrary {
-#define EHOARDY_SDL_FUNCTIONS(X)                                                              \
-    X(SetHint)                                                                                \
-    X(InitSubSystem)                                                                          \
-    X(QuitSubSystem)                                                                          \
-    X(GetCurrentVideoDriver)                                                                  \
-    X(CreateWindow) X(DestroyWindow) X(CreateRenderer) X(DestroyRenderer) X(CreateTexture)    \
-        X(DestroyTexture) X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear) X(RenderCopy) \
-            X(RenderPresent) X(GetRendererOutputSize) X(StartTextInput) X(ShowCursor)         \
-                X(WaitEventTimeout) X(PollEvent) X(GetWindowFlags) X(SetWindowFullscreen)     \
-                    X(GetMouseState) X(GetWindowSize)
+    // One a line: clang-format does not settle on one layout of this list.
+// clang-format off
+#define EHOARDY_SDL_FUNCTIONS(X) \
+    X(SetHint) \
+    X(InitSubSystem) \
+    X(QuitSubSystem) \
+    X(GetCurrentVideoDriver) \
+    X(CreateWindow) \
+    X(DestroyWindow) \
+    X(CreateRenderer) \
+    X(DestroyRenderer) \
+    X(CreateTexture) \
+    X(DestroyTexture) \
+    X(UpdateTexture) \
+    X(SetRenderDrawColor) \
+    X(RenderClear) \
+    X(RenderCopy) \
+    X(RenderPresent) \
+    X(GetRendererOutputSize) \
+    X(StartTextInput) \
+    X(ShowCursor) \
+    X(WaitEventTimeout) \
+    X(PollEvent) \
+    X(GetWindowFlags) \
+    X(SetWindowFullscreen) \
+    X(GetWindowSize)
+// clang-format on
 #define EHOARDY_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
     EHOARDY_SDL_FUNCTIONS(EHOARDY_SDL_POINTER)
 #undef EHOARDY_SDL_POINTER
