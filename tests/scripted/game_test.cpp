@@ -378,6 +378,35 @@ TEST(Game, TheMakeUpOfferAfterTheLastGameAndNotAfterN) {
     }
 }
 
+TEST(Game, TheMakeUpLimitAppliesAtOrAboveTheAllowance) {
+    struct Case {
+        const char* allowance;  // line 6 of the configuration, taken rounded halves to even
+        int16_t taken;          // make-up days taken today already
+        bool offered;
+    };
+    const Case cases[] = {
+        {"2", 3, false},  // the sysop lowered the allowance after three were taken
+        {"2", 2, false},   {"2", 1, true},  {"1.5", 2, false}, {"1.5", 1, true},
+        {"2.5", 2, false}, {"0", 0, false}, {"0", 1, false},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder("1", c.allowance);
+        // Today's one game is played: the start goes straight to the end of play.
+        Stored before{annLee, "05-14-2026", 500, day(14), 1, 1, c.taken, 1};
+        folder.write("hoplayer.dta", before.bytes());
+        std::string script = "type ann lee\nuntil Select:\nkey 1\n";
+        if (c.offered) script += "until Enter date to make up or [Q]uit\nkey Q\n";
+        RunResult r = folder.run({"LOCAL"}, script + noHighScoresNoHallOfFame);
+        std::string what = std::string(c.allowance) + " allowed, " + std::to_string(c.taken);
+        expectCleanEnd(r, what);
+        EXPECT_EQ(r.findPart("Available Make-up days") >= 0, c.offered) << what;
+        EXPECT_TRUE(r.has("message Game over. View High Scores? (Y/n)")) << what;
+        Stored after = before;
+        after.gamesToday = 2;
+        EXPECT_EQ(folder.read("hoplayer.dta"), after.bytes()) << what;
+    }
+}
+
 TEST(Game, AMadeUpDayIsPlayedAndBooked) {
     GameFolder folder("1", "2");
     const std::string prompt = "until Enter date to make up or [Q]uit\n";
