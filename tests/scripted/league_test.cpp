@@ -676,5 +676,46 @@ TEST(HallOfFame, NewestAtTheTopWithoutNobodyAndQuotedCommasKept) {
     EXPECT_EQ(slice(r, fame + 1, expected.size()), expected);
 }
 
+TEST(HallOfFame, AQuotedChampionIsReadBackWholeAcrossARollover) {
+    GameFolder folder("0", "0");
+    const std::string quoted = "Al \"Ace\" Ames";
+    const std::string players = playerFile({{"Carl Jung", 3000}, {quoted, 12500}});
+    folder.write("hoplayer.dta", players);
+    folder.write("hoardy.hof", entry("4", "Zoe Ray", "7,500"));
+    // In May the table shows the name as the player file holds it, and the file keeps it.
+    RunResult may =
+        monthRun(folder, "2026-05-20 18:00:00", "", "key 2\nuntil View Hall\nkey n\n" + quit);
+    ASSERT_EQ(may.exitCode, 0) << may.err;
+    EXPECT_TRUE(may.has("text 11 2 14 0 0   1  " + padded(quoted, 25) + "  12,500"));
+    EXPECT_EQ(folder.read("hoplayer.dta"), players);
+
+    // June's rollover archives the champion with apostrophes; the screens of the same run show
+    // the name as the file will give it back.
+    const std::string champion = "Al 'Ace' Ames";
+    // (78 - 19) / 2 = 29.5, to the even 30; (80 - 13) / 2 + 1 = 34.5, to the even 34.
+    const std::string championLine = "text 5 30 14 0 0 " + champion + " - 12,500";
+    const std::string fameLine = "text 15 34 14 0 0 " + champion;
+    const std::string toHallOfFame = "until View Hall\nkey y\nuntil Press a key\nkey x\n";
+    RunResult june = monthRun(folder, "2026-06-01 00:00:30", "", "key 2\n" + toHallOfFame + quit);
+    ASSERT_EQ(june.exitCode, 0) << june.err;
+    EXPECT_EQ(folder.read("hoardy.hof"),
+              entry("4", "Zoe Ray", "7,500") + entry("5", champion, "12,500"));
+    EXPECT_TRUE(june.has(championLine));
+    EXPECT_TRUE(june.has(fameLine));
+
+    // A later run reads it back whole: the champion line, the hall of fame, both bulletins.
+    RunResult later =
+        folder.run({"LOCAL"}, toMenu + "key 1\nuntil Game over\nkey y\n" + toHallOfFame,
+                   {{"EHOARDY_CLOCK", "2026-06-02 09:00:00"}});
+    ASSERT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_TRUE(later.has(championLine));
+    EXPECT_TRUE(later.has(fameLine));
+    const std::string bulletinLine = champion + " - 12,500\r\n";
+    EXPECT_NE(folder.read("hotopten.ans").find("\x1b[5;30H\x1b[1;36;40m" + bulletinLine),
+              std::string::npos);
+    EXPECT_NE(folder.read("hotopten.avt").find(std::string{22, 8, 5, 30, 22, 1, 11} + bulletinLine),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace ehoardy::testing
