@@ -21,9 +21,11 @@ std::string bulletinText(const control::Run& run, int emulation) {
     using door::cursorCodeOf;
     std::string text;
     auto line = [&](const std::string& content) { text += content + "\r\n"; };
-    // Names come from files outside programs may write: a control character would send codes
-    // to every caller who reads the bulletin, so it is written as a blank.
-    auto safe = [](const std::string& name) { return door::withoutControlCharacters(name); };
+    // Every field copied in comes from a file outside programs may write (names and dates
+    // from the player file, the champion and the score from the hall of fame): a control
+    // character would send codes to every caller who reads the bulletin, so it is written as
+    // a blank.
+    auto safe = [](const std::string& field) { return door::withoutControlCharacters(field); };
 
     line(emulation == 1 ? run.ansiIntroducer + "2J" : std::string(1, '\f'));
     line(cursorCodeOf(emulation, 1, 31) + colorCodeOf(emulation, 1, 7, 0, 0) +
@@ -33,7 +35,8 @@ std::string bulletinText(const control::Run& run, int emulation) {
     line(cursorCodeOf(emulation, 4, 30) + colorCodeOf(emulation, 0, 3, 0, 0) +
          "Last Month's Champion" +
          cursorCodeOf(emulation, 5, championColumn(champion.champion, champion.scoreText)) +
-         colorCodeOf(emulation, 1, 3, 0, 0) + safe(champion.champion) + " - " + champion.scoreText);
+         colorCodeOf(emulation, 1, 3, 0, 0) + safe(champion.champion) + " - " +
+         safe(champion.scoreText));
     line(cursorCodeOf(emulation, 8, 49) + colorCodeOf(emulation, 1, 7, 0, 0) + standingsHeader +
          cursorCodeOf(emulation, 9, 2) + standingsColumns);
     for (int row : {7, 10, 21})
@@ -46,7 +49,7 @@ std::string bulletinText(const control::Run& run, int emulation) {
         auto at = static_cast<size_t>(rank);
         shown.names[at] = safe(run.ranking.names[at]);
         shown.scores[at] = run.ranking.scores[at];
-        shown.dates[at] = run.ranking.dates[at];
+        shown.dates[at] = safe(run.ranking.dates[at]);
         shown.wonLost[at] = run.ranking.wonLost[at];
     }
     for (int rank = 1; rank <= players; ++rank)

@@ -420,6 +420,25 @@ TEST(BulletinFiles, AnUnusableBulletinPathIsLoggedInItsSection) {
     EXPECT_FALSE(folder.exists("hotopten.avt"));
 }
 
+TEST(BulletinFiles, NoCodesFromADateOrTheChampionsScore) {
+    GameFolder folder("0", "0");
+    folder.write("hoplayer.dta", playerFile({{"Bob Jones", 5000, "05-\x1b[2J026", 1, 2}}));
+    folder.write("hoardy.hof", entry("4", "Zoe Ray", "7,500\x1b[5m"));
+    RunResult r = folder.run({"LOCAL"}, toMenu +
+                                            "key 1\nuntil Game over\nkey n\n"
+                                            "until View Hall\nkey n\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string ansi = folder.read("hotopten.ans");
+    std::string avatar = folder.read("hotopten.avt");
+    // The blanks stand where the ESC were; the AVATAR form has no ESC at all.
+    EXPECT_NE(ansi.find("Zoe Ray - 7,500 [5m\r\n"), std::string::npos) << ansi;
+    EXPECT_NE(ansi.find("\x1b[11;47H05- [2J026   1   2"), std::string::npos) << ansi;
+    EXPECT_EQ(ansi.find("7,500\x1b"), std::string::npos);
+    EXPECT_EQ(ansi.find("05-\x1b"), std::string::npos);
+    EXPECT_NE(avatar.find("Zoe Ray - 7,500 [5m\r\n"), std::string::npos);
+    EXPECT_EQ(avatar.find('\x1b'), std::string::npos);
+}
+
 // The first title screen of a run in `clock`, then the menu's quit.
 RunResult monthRun(const GameFolder& folder, const std::string& clock,
                    const std::string& before = "", const std::string& atMenu = "key 4\n") {
