@@ -44,8 +44,14 @@ platform::File findOrAddPlayer(control::Run& run) {
             return file;
         }
     }
-    ++run.playerCount;
-    run.callerRecordNumber = run.playerCount;
+    // The count and the record numbers are 16-bit: a full league takes no new player. The
+    // caller gets a record to show, with no number and never written.
+    if (run.playerCount >= maxPlayers) {
+        run.callerRecordNumber = 0;
+    } else {
+        ++run.playerCount;
+        run.callerRecordNumber = run.playerCount;
+    }
     PlayerRecord& r = run.callerRecord;
     r.name = fixedWidth(run.caller.fullName, PlayerRecord::nameWidth);
     r.lastDate = std::string(PlayerRecord::dateWidth, ' ');
