@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The player file's figures, from the Google Benchmark binary: the raw read of a full file's
+# bytes, loadRanking, findOrAddPlayer of the last player, writeBulletins and the high-scores
+# screen's first page at 32,767 players, and the cost per record of the league's steps
+# (bookings, high scores, bulletins, rollover) from 1,000 to 32,767 records.
+#
+#   bench/league-figures.sh [BUILD_DIR]       (BENCH_REPETITIONS, default 5)
+#
+# How: every benchmark runs BENCH_REPETITIONS times in one run of the binary; the median of
+# its CPU time counts. The cost per record of a step at N records is (t(N) - t(0)) / N, t(0)
+# being the same step with an empty player file (opening files, drawing, writing the frame
+# of a bulletin); it is flat when the largest of these is at most 1.5 times the smallest.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+build=$(build_folder "${1:-}")
+repetitions=${BENCH_REPETITIONS:-5}
+binary="$build/bench/ehoardy_bench"
+[ -x "$binary" ] || { echo "no $binary (configured with -DEHOARDY_BENCH=OFF?)" >&2; exit 2; }
+json="$(scratch_dir)/league.json"
+
+"$binary" --benchmark_filter='^BM_(ReadPlayerFileBytes|LoadRanking|FindTheLastOfAFullPlayerFile|WriteBulletins|HighScoresFirstPage|Step[A-Za-z]+/[0-9]+)$' \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$json" --benchmark_out_format=json >/dev/null
+
+# "run_name milliseconds" for every median of the JSON output.
+medians=$(awk '
+    /"run_name":/ { gsub(/[",]/, "", $2); name = $2 }
+    /"aggregate_name":/ { gsub(/[",]/, "", $2); aggregate = $2 }
+    /"cpu_time":/ { gsub(/,/, "", $2); cpu = $2 }
+    /"time_unit":/ {
+        gsub(/[",]/, "", $2)
+        scale = $2 == "ns" ? 1e-6 : $2 == "us" ? 1e-3 : $2 == "s" ? 1e3 : 1
+        if (aggregate == "median") printf "%s %.6f\n", name, cpu * scale
+    }' "$json")
+ms() { awk -v n="$1" '$1 == n { print $2 }' <<<"$medians"; }
+
+status=0
+raw=$(ms BM_ReadPlayerFileBytes)
+load=$(ms BM_LoadRanking)
+printf 'reading the bytes of 32,767 records (open, pread, close): %.3f ms\n' "$raw"
+awk -v l="$load" -v r="$raw" 'BEGIN { printf "loadRanking against the raw read: %.1f times\n", l / r }'
+report "loadRanking of 32,767 records" "$(printf %.3f "$load")" ms 2 || status=1
+report "findOrAddPlayer of the last of 32,767" "$(printf %.3f "$(ms BM_FindTheLastOfAFullPlayerFile)")" ms 0.5 || status=1
+report "writeBulletins with 32,767 players" "$(printf %.3f "$(ms BM_WriteBulletins)")" ms 3 || status=1
+report "the high-scores screen's first page with 32,767 players" "$(printf %.3f "$(ms BM_HighScoresFirstPage)")" ms 3 || status=1
+
+for step in Bookings HighScores Bulletins Rollover; do
+    ratio=$(awk -v step="BM_Step$step/" '
+        index($1, step) == 1 {
+            n = substr($1, length(step) + 1) + 0
+            if (n == 0) base = $2; else { size[++k] = n; t[k] = $2 }
+        }
+        END {
+            line = ""
+            for (i = 1; i <= k; i++) {
+                per = (t[i] - base) / size[i] * 1e6
+                line = line sprintf(" %d:%.1f", size[i], per)
+                if (i == 1 || per < lo) lo = per
+                if (i == 1 || per > hi) hi = per
+            }
+            printf "%.2f%s\n", hi / lo, line
+        }' <<<"$medians")
+    echo "cost per record of the $step step, ns at each size:${ratio#* }"
+    report "cost per record of the $step step, largest against smallest" "${ratio%% *}" times 1.5 || status=1
+done
+exit $status
