@@ -53,7 +53,7 @@ void BM_RankingOfAFullPlayerFile(benchmark::State& state) {
     game.run->ranking.resize(fullLeague);
     for (auto _ : state) {
         records::loadRanking(*game.run);
-        benchmark::DoNotOptimize(game.run->ranking.scores.data());
+        benchmark::DoNotOptimize(game.run->ranking.entries.data());
     }
     if (game.run->playerCount != fullLeague) state.SkipWithError("not every record was read");
 }

@@ -4,12 +4,15 @@
 // bench/league-figures.sh works out the cost per record.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "BenchFixture.h"
 #include "records/Bulletins.h"
@@ -62,7 +65,7 @@ void BM_LoadRanking(benchmark::State& state) {
     HeadlessRun league;
     for (auto _ : state) {
         records::loadRanking(*league.run);
-        benchmark::DoNotOptimize(league.run->ranking.scores.data());
+        benchmark::DoNotOptimize(league.run->ranking.entries.data());
     }
 }
 BENCHMARK(BM_LoadRanking)->Unit(benchmark::kMillisecond);
@@ -99,13 +102,42 @@ void BM_HighScoresFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_HighScoresFirstPage)->Unit(benchmark::kMillisecond);
 
-// ---- The steps over league sizes: 0 gives each step's cost without records ----
+// ---- The steps over league sizes ----
 
+// 10 players fill the first page of the high scores and the bulletins' top ten: the steps'
+// cost with (almost) no records, taken off the larger sizes by bench/league-figures.sh.
+// Each size also reports the least of its repetitions' times ("_min"): on a busy machine the
+// step's own cost, with the least of what other programs add to it.
 void leagueSizes(benchmark::internal::Benchmark* b) {
-    for (int players : {0, 1000, 2000, 4000, 8000, 12000, 16000, 20000, 24000, 28000, fullLeague})
+    for (int players : {10, 1000, 2000, 4000, 8000, 12000, 16000, 20000, 24000, 28000, fullLeague})
         b->Arg(players);
     b->Unit(benchmark::kMicrosecond);
+    b->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
 }
+
+// The page faults a step causes, shown beside its time: memory that is allocated afresh and
+// touched at every step shows here first.
+class PageFaults {
+  public:
+    explicit PageFaults(benchmark::State& state) : state_(state), start_(minorFaults()) {}
+    ~PageFaults() {
+        state_.counters["faults"] = benchmark::Counter(static_cast<double>(minorFaults() - start_),
+                                                       benchmark::Counter::kAvgIterations);
+    }
+    PageFaults(const PageFaults&) = delete;
+    PageFaults& operator=(const PageFaults&) = delete;
+
+  private:
+    static long minorFaults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+    benchmark::State& state_;
+    long start_;
+};
 
 // A game's bookings: the game start's look-up of the caller (the last record) with the day's
 // reset and writes, then a win booked.
@@ -116,6 +148,7 @@ void BM_StepBookings(benchmark::State& state) {
     HeadlessRun league("", "Player " + std::to_string(players > 0 ? players : 1));
     control::Run& run = *league.run;
     run.ranking.resize(players);
+    PageFaults faults(state);
     for (auto _ : state) {
         {
             platform::File file = records::findOrAddPlayer(run);
@@ -130,19 +163,29 @@ void BM_StepBookings(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBookings)->Apply(leagueSizes);
 
+// The high-scores screen to its first page again and again in one run, which keeps its
+// buffers from one visit to the next (BM_HighScoresFirstPage takes a fresh run each time).
+constexpr int highScoresVisits = 300;
+
 void BM_StepHighScores(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(static_cast<int>(state.range(0)));
+    std::string script;
+    for (int i = 0; i < highScoresVisits; ++i)
+        script += "key Q\nkey N\n";
+    HeadlessRun league(script);
+    PageFaults faults(state);
     for (auto _ : state)
-        highScoresOnce(state);
+        records::showHighScores(*league.run);
 }
-BENCHMARK(BM_StepHighScores)->Apply(leagueSizes);
+BENCHMARK(BM_StepHighScores)->Apply(leagueSizes)->Iterations(highScoresVisits);
 
 void BM_StepBulletins(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(static_cast<int>(state.range(0)));
     HeadlessRun league;
     records::readHallOfFame(*league.run);
+    PageFaults faults(state);
     for (auto _ : state)
         records::writeBulletins(*league.run);
 }
@@ -155,6 +198,7 @@ void BM_StepRollover(benchmark::State& state) {
     const std::string players = bench::leagueBytes(static_cast<int>(state.range(0)));
     HeadlessRun league;
     league.run->ranking.resize(static_cast<int>(state.range(0)));
+    PageFaults faults(state);
     for (auto _ : state) {
         state.PauseTiming();
         bench::writeFile(records::playerFileName, players);

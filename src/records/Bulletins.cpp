@@ -25,7 +25,7 @@ std::string bulletinText(const control::Run& run, int emulation) {
     // from the player file, the champion and the score from the hall of fame): a control
     // character would send codes to every caller who reads the bulletin, so it is written as
     // a blank.
-    auto safe = [](const std::string& field) { return door::withoutControlCharacters(field); };
+    auto safe = [](std::string_view field) { return door::withoutControlCharacters(field); };
 
     line(emulation == 1 ? run.ansiIntroducer + "2J" : std::string(1, '\f'));
     line(cursorCodeOf(emulation, 1, 31) + colorCodeOf(emulation, 1, 7, 0, 0) +
@@ -43,19 +43,12 @@ std::string bulletinText(const control::Run& run, int emulation) {
         line(cursorCodeOf(emulation, row, 2) + colorCodeOf(emulation, 0, 3, 0, 0) +
              std::string(78, '\xC4'));
     int players = std::min(static_cast<int>(run.playerCount), listedPlayers);
-    Ranking shown;
-    shown.resize(players);
-    for (int rank = 1; rank <= players; ++rank) {
-        auto at = static_cast<size_t>(rank);
-        shown.names[at] = safe(run.ranking.names[at]);
-        shown.scores[at] = run.ranking.scores[at];
-        shown.dates[at] = safe(run.ranking.dates[at]);
-        shown.wonLost[at] = run.ranking.wonLost[at];
-    }
+    // Only the name and the date of a player line come from the file; the rank and the
+    // numbers around them hold no control character, so the line is cleaned whole.
     for (int rank = 1; rank <= players; ++rank)
         line(cursorCodeOf(emulation, 10 + rank, 2) + colorCodeOf(emulation, 1, 3, 0, 0) +
-             standingsFirstPiece(shown, rank) + cursorCodeOf(emulation, 10 + rank, 47) +
-             standingsSecondPiece(shown, rank));
+             safe(standingsFirstPiece(run.ranking, rank)) + cursorCodeOf(emulation, 10 + rank, 47) +
+             safe(standingsSecondPiece(run.ranking, rank)));
     line(cursorCodeOf(emulation, 21, 1));
     return text;
 }

@@ -168,8 +168,8 @@ void monthCheck(control::Run& run) {
     if (n == 1 && run.newestEntry.champion == "Nobody")
         control::guarded(run, 54, [&] { run.files.remove(hallOfFameName); });
     // As the file will give it back: a quote in the name is an apostrophe there.
-    entry.champion = fieldText(trimRight(run.ranking.names[1]));
-    entry.scoreText = formatThousands(run.ranking.scores[1]);
+    entry.champion = fieldText(trimRight(run.ranking[1].name));
+    entry.scoreText = formatThousands(run.ranking[1].score);
     appendEntry(run, entry, 54);
     run.newestEntry = entry;
     ++n;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/Files.h"
 #include "records/PlayerRecord.h"
@@ -19,8 +18,6 @@ constexpr const char* playerFileName = "hoplayer.dta";
 // Opens the file for record access (created empty when missing) and sets the player count
 // from its length, rounded halves to even. The caller closes it.
 platform::File openPlayerFile(control::Run& run);
-// Every whole record of an open player file, in record order.
-std::vector<PlayerRecord> readAllRecords(platform::File& file, int count);
 
 // The most players a month's file can number (the count is signed 16-bit).
 constexpr int16_t maxPlayers = 32767;
