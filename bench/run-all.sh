@@ -16,7 +16,8 @@ else
     echo "== no $build/bench/ehoardy_bench (configured with -DEHOARDY_BENCH=OFF?): skipped"
 fi
 
-for script in startup-cpu.sh handoff-cpu.sh peak-memory.sh idle-cpu.sh scripted_game_cpu.sh; do
+for script in startup-cpu.sh handoff-cpu.sh peak-memory.sh idle-cpu.sh scripted_game_cpu.sh \
+    league-figures.sh; do
     echo "== $script"
     bash "$here/$script" "$build" || status=1
 done
