@@ -73,12 +73,19 @@ void Ranking::sortByScore(int records) {
     }
 
     // Each rank takes the entry of the record its order names, moved along the cycles of the
-    // order in place; a rank done is marked by naming itself.
+    // order in place; a rank done is marked by naming itself. The entries a few moves ahead
+    // are fetched early, so that their loads from memory overlap rather than queue.
+    constexpr int movesAhead = 8;
     for (uint32_t start = 0; start < n; ++start) {
         if (order_[start] == start) continue;
         Entry first = entries[start + 1];
+        uint32_t ahead = start;
+        for (int i = 0; i < movesAhead; ++i)
+            ahead = order_[ahead];
         uint32_t to = start;
         for (;;) {
+            __builtin_prefetch(&entries[ahead + 1]);
+            ahead = order_[ahead];
             uint32_t from = std::exchange(order_[to], to);
             if (from == start) break;
             entries[to + 1] = entries[from + 1];
