@@ -13,7 +13,10 @@
 # counts: what other programs on a busy machine add to a step is not the step's own. The
 # cost per record of a step at N records is (t(N) - t(10)) / (N - 10), t(10) being the same
 # step with 10 players (opening files, drawing the first page, writing a top ten); it is flat
-# when the largest of these is at most 1.5 times the smallest.
+# when the largest of these is at most 1.5 times the smallest. The steps run in a folder in
+# memory where the machine has one (/dev/shm): the file system's own work for a file step
+# (its journal, its blocks) is the same at every size and drops out of the cost per record,
+# but its ups and downs would blur it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
@@ -43,8 +46,11 @@ measure() {
 times=$(measure median \
     '^BM_(ReadPlayerFileBytes|LoadRanking|FindTheLastOfAFullPlayerFile|WriteBulletins|HighScoresFirstPage)$' \
     --benchmark_repetitions="$repetitions")
-times+=$'\n'$(measure min '^BM_Step' --benchmark_repetitions=$((2 * repetitions)) \
-    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1)
+steps_folder=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && steps_folder=/dev/shm
+times+=$'\n'$(TMPDIR=$steps_folder measure min '^BM_Step' \
+    --benchmark_repetitions=$((2 * repetitions)) --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time=0.1)
 ms() { awk -v n="$1" '$1 == n { print $2 }' <<<"$times"; }
 
 status=0
