@@ -1,111 +1,80 @@
-// Speed of the league with a full player file of 32,767 players: both top-ten bulletins, the
-// high-scores screen up to its first page, and the ranking both of them start from.
+// Speed of the league with a full player file of 32,767 players (the raw read of the file's
+// bytes beside the ranking read from it, both top-ten bulletins, the high-scores screen up to
+// its first page), and the league's steps over player files of 0 to 32,767 records, from which
+// bench/league-figures.sh works out the cost per record.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "control/Run.h"
-#include "control/TitleScreen.h"
-#include "display/ScreenSetup.h"
-#include "platform/Display.h"
-#include "platform/script/Script.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/script/ScriptedPlatform.h"
+#include "BenchFixture.h"
 #include "records/Bulletins.h"
+#include "records/DayCounters.h"
 #include "records/HallOfFame.h"
 #include "records/HighScores.h"
 #include "records/PlayerFile.h"
-#include "records/PlayerRecord.h"
 
 namespace {
 
 using namespace ehoardy;
+using bench::HeadlessRun;
+using bench::ScratchFolder;
 
 constexpr int fullLeague = 32767;
+const std::string lastChampion = "\"4\",\"Ann Smith\",\"12,500\"\r\n";
 
-// A game folder of its own for the length of a benchmark, with a full player file and a
-// hall of fame.
-class LeagueFolder {
-  public:
-    LeagueFolder() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ehoardy-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-        std::string players;
-        players.reserve(fullLeague * records::PlayerRecord::bytes);
-        for (int i = 1; i <= fullLeague; ++i) {
-            records::PlayerRecord r;
-            r.name = "Player " + std::to_string(i);
-            r.name.resize(25, ' ');
-            r.lastDate = "05-13-2026";
-            // Scores in no order, many of them equal, as a month's league has them.
-            r.monthScore = (i * 7919) % 20000 * 50;
-            r.wonLost = (i % 40) * 512 + i % 17;
-            auto bytes = r.encode();
-            players.append(bytes.begin(), bytes.end());
+void writeLeague(int players) {
+    bench::writeFile(records::playerFileName, bench::leagueBytes(players));
+    bench::writeFile(records::hallOfFameName, lastChampion);
+}
+
+// The floor under every step: the file's bytes read by one open, pread and close into a
+// buffer kept from one read to the next.
+void BM_ReadPlayerFileBytes(benchmark::State& state) {
+    ScratchFolder folder;
+    writeLeague(fullLeague);
+    const size_t bytes = static_cast<size_t>(fullLeague) * records::PlayerRecord::bytes;
+    std::unique_ptr<char[]> buffer(new char[bytes]);
+    for (auto _ : state) {
+        int fd = ::open(records::playerFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("open failed");
+        size_t done = 0;
+        while (done < static_cast<size_t>(info.st_size)) {
+            ssize_t n = ::pread(fd, buffer.get() + done, bytes - done, static_cast<off_t>(done));
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
         }
-        write(records::playerFileName, players);
-        write(records::hallOfFameName, "\"4\",\"Ann Smith\",\"12,500\"\r\n");
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.get());
     }
-    ~LeagueFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-  private:
-    static void write(const std::string& name, const std::string& bytes) {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-struct League {
-    std::unique_ptr<platform::script::ScriptedPlatform> platform;
-    std::unique_ptr<control::Run> run;
-
-    explicit League(const std::string& script) {
-        platform = std::make_unique<platform::script::ScriptedPlatform>(
-            platform::script::parseScript(script),
-            *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
-            platform::makeDisplay("headless"));
-        run = std::make_unique<control::Run>(*platform);
-        run->caller.setFullName("Ann Smith");
-        run->caller.minutesLeft = 60;
-        run->caller.emulation = 5;
-        run->minuteMark = platform->timeOfDay().substr(3, 2);
-        run->config.lines[2] = "hotopten.ans";
-        run->config.lines[3] = "hotopten.avt";
-        display::setUpScreen(*platform, run->surface);
-        control::titleScreen(*run);
-    }
-};
+}
+BENCHMARK(BM_ReadPlayerFileBytes)->Unit(benchmark::kMillisecond);
 
 // Reading and sorting the whole player file.
 void BM_LoadRanking(benchmark::State& state) {
-    LeagueFolder folder;
-    League league("");
+    ScratchFolder folder;
+    writeLeague(fullLeague);
+    HeadlessRun league;
     for (auto _ : state) {
         records::loadRanking(*league.run);
-        benchmark::DoNotOptimize(league.run->ranking.scores.data());
+        benchmark::DoNotOptimize(league.run->ranking.entries.data());
     }
 }
 BENCHMARK(BM_LoadRanking)->Unit(benchmark::kMillisecond);
 
 // The closing step: the ranking, then both bulletin files.
 void BM_WriteBulletins(benchmark::State& state) {
-    LeagueFolder folder;
-    League league("");
+    ScratchFolder folder;
+    writeLeague(fullLeague);
+    HeadlessRun league;
     records::readHallOfFame(*league.run);
     for (auto _ : state)
         records::writeBulletins(*league.run);
@@ -113,19 +82,131 @@ void BM_WriteBulletins(benchmark::State& state) {
 BENCHMARK(BM_WriteBulletins)->Unit(benchmark::kMillisecond);
 
 // The high-scores screen from the menu's key to its first page and the paging prompt, left
-// with "Q" and "N"; the hall of fame, the ranking and the drawing.
+// with "Q" and "N"; the hall of fame, the ranking and the drawing. A fresh run each time, made
+// outside the timing.
+void highScoresOnce(benchmark::State& state) {
+    state.PauseTiming();
+    auto league = std::make_unique<HeadlessRun>("key Q\nkey N\n");
+    state.ResumeTiming();
+    records::showHighScores(*league->run);
+    state.PauseTiming();
+    league.reset();
+    state.ResumeTiming();
+}
+
 void BM_HighScoresFirstPage(benchmark::State& state) {
-    LeagueFolder folder;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto league = std::make_unique<League>("key Q\nkey N\n");
-        state.ResumeTiming();
-        records::showHighScores(*league->run);
-        state.PauseTiming();
-        league.reset();
-        state.ResumeTiming();
-    }
+    ScratchFolder folder;
+    writeLeague(fullLeague);
+    for (auto _ : state)
+        highScoresOnce(state);
 }
 BENCHMARK(BM_HighScoresFirstPage)->Unit(benchmark::kMillisecond);
+
+// ---- The steps over league sizes ----
+
+// 10 players fill the first page of the high scores and the bulletins' top ten: the steps'
+// cost with (almost) no records, taken off the larger sizes by bench/league-figures.sh.
+// Each size also reports the least of its repetitions' times ("_min"): on a busy machine the
+// step's own cost, with the least of what other programs add to it.
+void leagueSizes(benchmark::internal::Benchmark* b) {
+    for (int players : {10, 1000, 2000, 4000, 8000, 12000, 16000, 20000, 24000, 28000, fullLeague})
+        b->Arg(players);
+    b->Unit(benchmark::kMicrosecond);
+    b->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
+}
+
+// The page faults a step causes, shown beside its time: memory that is allocated afresh and
+// touched at every step shows here first.
+class PageFaults {
+  public:
+    explicit PageFaults(benchmark::State& state) : state_(state), start_(minorFaults()) {}
+    ~PageFaults() {
+        state_.counters["faults"] = benchmark::Counter(static_cast<double>(minorFaults() - start_),
+                                                       benchmark::Counter::kAvgIterations);
+    }
+    PageFaults(const PageFaults&) = delete;
+    PageFaults& operator=(const PageFaults&) = delete;
+
+  private:
+    static long minorFaults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+    benchmark::State& state_;
+    long start_;
+};
+
+// A game's bookings: the game start's look-up of the caller (the last record) with the day's
+// reset and writes, then a win booked.
+void BM_StepBookings(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    ScratchFolder folder;
+    writeLeague(players);
+    HeadlessRun league("", "Player " + std::to_string(players > 0 ? players : 1));
+    control::Run& run = *league.run;
+    run.ranking.resize(players);
+    PageFaults faults(state);
+    for (auto _ : state) {
+        {
+            platform::File file = records::findOrAddPlayer(run);
+            records::newDayReset(run.callerRecord, run.platform.date());
+            records::writePlayerInto(run, file);
+        }
+        run.ranking.resize(run.playerCount);
+        ++run.callerRecord.gamesToday;
+        records::writePlayer(run, 70);
+        records::recordWin(run, 10000, 90);
+    }
+}
+BENCHMARK(BM_StepBookings)->Apply(leagueSizes);
+
+// The high-scores screen to its first page again and again in one run, which keeps its
+// buffers from one visit to the next (BM_HighScoresFirstPage takes a fresh run each time).
+constexpr int highScoresVisits = 300;
+
+void BM_StepHighScores(benchmark::State& state) {
+    ScratchFolder folder;
+    writeLeague(static_cast<int>(state.range(0)));
+    std::string script;
+    for (int i = 0; i < highScoresVisits; ++i)
+        script += "key Q\nkey N\n";
+    HeadlessRun league(script);
+    PageFaults faults(state);
+    for (auto _ : state)
+        records::showHighScores(*league.run);
+}
+BENCHMARK(BM_StepHighScores)->Apply(leagueSizes)->Iterations(highScoresVisits);
+
+void BM_StepBulletins(benchmark::State& state) {
+    ScratchFolder folder;
+    writeLeague(static_cast<int>(state.range(0)));
+    HeadlessRun league;
+    records::readHallOfFame(*league.run);
+    PageFaults faults(state);
+    for (auto _ : state)
+        records::writeBulletins(*league.run);
+}
+BENCHMARK(BM_StepBulletins)->Apply(leagueSizes);
+
+// A first title screen of May whose hall of fame ends with March: April's best is archived
+// and the player file deleted. The files are put back outside the timing.
+void BM_StepRollover(benchmark::State& state) {
+    ScratchFolder folder;
+    const std::string players = bench::leagueBytes(static_cast<int>(state.range(0)));
+    HeadlessRun league;
+    league.run->ranking.resize(static_cast<int>(state.range(0)));
+    PageFaults faults(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::writeFile(records::playerFileName, players);
+        bench::writeFile(records::hallOfFameName, "\"3\",\"Zoe Ray\",\"7,500\"\r\n");
+        state.ResumeTiming();
+        records::monthCheck(*league.run);
+    }
+}
+BENCHMARK(BM_StepRollover)->Apply(leagueSizes);
 
 }  // namespace

@@ -8,11 +8,26 @@
 #include "control/TitleScreen.h"
 #include "game/Board.h"
 #include "game/GameFlow.h"
+#include "game/MessageLine.h"
 #include "records/DayCounters.h"
 #include "records/PlayerFile.h"
 #include "shared/Text.h"
 
 namespace ehoardy::control {
+
+namespace {
+
+// A new caller whom the full league cannot take: told so on the board, then the end of play,
+// with nothing booked and no make-up days offered.
+[[noreturn]] void leagueFull(Run& run) {
+    game::clearMessage(run);
+    game::showMessage(run, "The league is full this month.");
+    waitSeconds(run, 3);
+    run.makeUpOffer = false;
+    endOfPlay(run);
+}
+
+}  // namespace
 
 void startGame(Run& run) {
     run.text.setShadow(false);
@@ -27,8 +42,10 @@ void startGame(Run& run) {
     }
     {
         platform::File file = records::findOrAddPlayer(run);
-        records::newDayReset(run.callerRecord, run.platform.date());
-        guarded(run, 60, [&] { records::writePlayerInto(run, file); });
+        if (run.callerRecordNumber != 0) {
+            records::newDayReset(run.callerRecord, run.platform.date());
+            guarded(run, 60, [&] { records::writePlayerInto(run, file); });
+        }
     }
     run.ranking.resize(run.playerCount);
 
@@ -38,6 +55,7 @@ void startGame(Run& run) {
     game::showPlayerName(run);
     showMinutes(run);
     game::drawDelayIndicator(run);
+    if (run.callerRecordNumber == 0) leagueFull(run);
     ++run.callerRecord.gamesToday;
     records::writePlayer(run, 70);
     if (run.gamesAllowed < run.callerRecord.gamesToday) endOfPlay(run);

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "records/HallOfFame.h"
+#include "records/PlayerFileChunks.h"
 #include "records/PlayerRecord.h"
 #include "records/Ranking.h"
 
@@ -69,6 +70,8 @@ struct Run {
 
     records::PlayerRecord callerRecord;
     records::Ranking ranking;
+    // The buffer every step reads the player file through.
+    records::PlayerFileChunks playerFileChunks;
     // The newest entry of the hall of fame read or written in this run: last month's champion.
     records::HallOfFameEntry newestEntry;
     game::RandomSource random;

@@ -157,19 +157,23 @@ std::string File::readLine() {
 }
 
 std::vector<uint8_t> File::readUpTo(int64_t offset, size_t count) {
-    failIfInjected(FileOp::read);
     std::vector<uint8_t> bytes(count);
+    bytes.resize(readInto(offset, bytes));
+    return bytes;
+}
+
+size_t File::readInto(int64_t offset, std::span<uint8_t> into) {
+    failIfInjected(FileOp::read);
     size_t done = 0;
-    while (done < count) {
-        ssize_t n = ::pread(fd_, bytes.data() + done, count - done,
+    while (done < into.size()) {
+        ssize_t n = ::pread(fd_, into.data() + done, into.size() - done,
                             static_cast<off_t>(offset + static_cast<int64_t>(done)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) files_->fail(errno, name_, "read");
         if (n == 0) break;
         done += static_cast<size_t>(n);
     }
-    bytes.resize(done);
-    return bytes;
+    return done;
 }
 
 std::vector<uint8_t> File::readAt(int64_t offset, size_t count) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ class File {
     std::vector<uint8_t> readAt(int64_t offset, size_t count);  // short: error 62
     // Reads what there is, up to `count` bytes, without failing at the end.
     std::vector<uint8_t> readUpTo(int64_t offset, size_t count);
+    // The same into memory of the caller's (nothing is cleared first); the bytes read.
+    size_t readInto(int64_t offset, std::span<uint8_t> into);
     void writeAt(int64_t offset, std::string_view bytes);
     // Sequential writing from the current end of what was written.
     void write(std::string_view bytes);

@@ -21,9 +21,11 @@ std::string bulletinText(const control::Run& run, int emulation) {
     using door::cursorCodeOf;
     std::string text;
     auto line = [&](const std::string& content) { text += content + "\r\n"; };
-    // Names come from files outside programs may write: a control character would send codes
-    // to every caller who reads the bulletin, so it is written as a blank.
-    auto safe = [](const std::string& name) { return door::withoutControlCharacters(name); };
+    // Every field copied in comes from a file outside programs may write (names and dates
+    // from the player file, the champion and the score from the hall of fame): a control
+    // character would send codes to every caller who reads the bulletin, so it is written as
+    // a blank.
+    auto safe = [](std::string_view field) { return door::withoutControlCharacters(field); };
 
     line(emulation == 1 ? run.ansiIntroducer + "2J" : std::string(1, '\f'));
     line(cursorCodeOf(emulation, 1, 31) + colorCodeOf(emulation, 1, 7, 0, 0) +
@@ -33,26 +35,20 @@ std::string bulletinText(const control::Run& run, int emulation) {
     line(cursorCodeOf(emulation, 4, 30) + colorCodeOf(emulation, 0, 3, 0, 0) +
          "Last Month's Champion" +
          cursorCodeOf(emulation, 5, championColumn(champion.champion, champion.scoreText)) +
-         colorCodeOf(emulation, 1, 3, 0, 0) + safe(champion.champion) + " - " + champion.scoreText);
+         colorCodeOf(emulation, 1, 3, 0, 0) + safe(champion.champion) + " - " +
+         safe(champion.scoreText));
     line(cursorCodeOf(emulation, 8, 49) + colorCodeOf(emulation, 1, 7, 0, 0) + standingsHeader +
          cursorCodeOf(emulation, 9, 2) + standingsColumns);
     for (int row : {7, 10, 21})
         line(cursorCodeOf(emulation, row, 2) + colorCodeOf(emulation, 0, 3, 0, 0) +
              std::string(78, '\xC4'));
     int players = std::min(static_cast<int>(run.playerCount), listedPlayers);
-    Ranking shown;
-    shown.resize(players);
-    for (int rank = 1; rank <= players; ++rank) {
-        auto at = static_cast<size_t>(rank);
-        shown.names[at] = safe(run.ranking.names[at]);
-        shown.scores[at] = run.ranking.scores[at];
-        shown.dates[at] = run.ranking.dates[at];
-        shown.wonLost[at] = run.ranking.wonLost[at];
-    }
+    // Only the name and the date of a player line come from the file; the rank and the
+    // numbers around them hold no control character, so the line is cleaned whole.
     for (int rank = 1; rank <= players; ++rank)
         line(cursorCodeOf(emulation, 10 + rank, 2) + colorCodeOf(emulation, 1, 3, 0, 0) +
-             standingsFirstPiece(shown, rank) + cursorCodeOf(emulation, 10 + rank, 47) +
-             standingsSecondPiece(shown, rank));
+             safe(standingsFirstPiece(run.ranking, rank)) + cursorCodeOf(emulation, 10 + rank, 47) +
+             safe(standingsSecondPiece(run.ranking, rank)));
     line(cursorCodeOf(emulation, 21, 1));
     return text;
 }

@@ -59,7 +59,9 @@ std::optional<std::string> monthName(int month) {
 
 void makeUpScreen(control::Run& run) {
     PlayerRecord& r = run.callerRecord;
-    if (r.makeUpsToday == roundHalfEven16(numericValue(run.config.makeUpAllowance()))) return;
+    // At or above the allowance: a sysop who lowers it during a day (3 taken, 2 allowed) still
+    // has it apply. The allowance counts as its value rounded halves to even ("1.5" is 2).
+    if (r.makeUpsToday >= roundHalfEven16(numericValue(run.config.makeUpAllowance()))) return;
     std::string today = run.platform.date();
     int todayNumber = std::min(dayOf(today), 31);
 

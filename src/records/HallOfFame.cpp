@@ -1,6 +1,8 @@
 // Reading and writing the hall of fame, the month check and the hall-of-fame screen.
 #include "records/HallOfFame.h"
 
+#include <algorithm>
+
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
@@ -127,8 +129,15 @@ void trimToTwelve(control::Run& run, int count) {
 
 }  // namespace
 
+std::string fieldText(std::string_view text) {
+    std::string field(text);
+    std::replace(field.begin(), field.end(), '"', '\'');
+    return field;
+}
+
 std::string entryLine(const HallOfFameEntry& entry) {
-    return "\"" + entry.month + "\",\"" + entry.champion + "\",\"" + entry.scoreText + "\"\r\n";
+    return "\"" + fieldText(entry.month) + "\",\"" + fieldText(entry.champion) + "\",\"" +
+           fieldText(entry.scoreText) + "\"\r\n";
 }
 
 std::vector<HallOfFameEntry> parseEntries(const std::string& text) {
@@ -158,8 +167,9 @@ void monthCheck(control::Run& run) {
     loadRanking(run);
     if (n == 1 && run.newestEntry.champion == "Nobody")
         control::guarded(run, 54, [&] { run.files.remove(hallOfFameName); });
-    entry.champion = trimRight(run.ranking.names[1]);
-    entry.scoreText = formatThousands(run.ranking.scores[1]);
+    // As the file will give it back: a quote in the name is an apostrophe there.
+    entry.champion = fieldText(trimRight(run.ranking[1].name));
+    entry.scoreText = formatThousands(run.ranking[1].score);
     appendEntry(run, entry, 54);
     run.newestEntry = entry;
     ++n;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ehoardy::control {
@@ -20,6 +21,9 @@ struct HallOfFameEntry {
     std::string scoreText;
 };
 
+// A field as the file can hold it: a quote would end the field early, so it is written as an
+// apostrophe.
+std::string fieldText(std::string_view text);
 // One line of the file: three quoted fields separated by commas, ended by CR LF.
 std::string entryLine(const HallOfFameEntry& entry);
 // Every entry of the file's text, oldest first; quoted fields keep the commas inside them.

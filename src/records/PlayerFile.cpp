@@ -1,8 +1,7 @@
 // The player file's records: look-up, bookings and the ranking.
 #include "records/PlayerFile.h"
 
-#include <algorithm>
-#include <numeric>
+#include <cstring>
 
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
@@ -20,32 +19,44 @@ platform::File openPlayerFile(control::Run& run) {
     });
 }
 
-std::vector<PlayerRecord> readAllRecords(platform::File& file, int count) {
-    std::vector<PlayerRecord> records;
-    if (count <= 0) return records;
-    // A last record cut short by an outside writer reads as far as it goes, padded with 0.
-    auto bytes = file.readUpTo(0, static_cast<size_t>(count) * PlayerRecord::bytes);
-    bytes.resize(static_cast<size_t>(count) * PlayerRecord::bytes, 0);
-    records.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        records.push_back(
-            PlayerRecord::decode(bytes.data() + static_cast<size_t>(i) * PlayerRecord::bytes));
-    return records;
-}
-
 platform::File findOrAddPlayer(control::Run& run) {
     platform::File file = openPlayerFile(run);
+    // Two 25-character fields are equal once their trailing blanks are removed exactly when
+    // they are equal as bytes, so the caller's name is padded once and every record compared
+    // in place. A name longer than the field matches no record.
     std::string wanted = trimRight(run.caller.fullName);
-    auto records = control::guarded(run, 60, [&] { return readAllRecords(file, run.playerCount); });
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (trimRight(records[i].name) == wanted) {
-            run.callerRecord = records[i];
-            run.callerRecordNumber = static_cast<int16_t>(i + 1);
+    if (wanted.size() <= PlayerRecord::nameWidth) {
+        std::string key = fixedWidth(wanted, PlayerRecord::nameWidth);
+        int found = control::guarded(run, 60, [&] {
+            int number = 0;
+            run.playerFileChunks.forEach(
+                file, run.playerCount, [&](int first, const uint8_t* records, int count) {
+                    for (int i = 0; i < count; ++i) {
+                        const uint8_t* record =
+                            records + static_cast<size_t>(i) * PlayerRecord::bytes;
+                        if (std::memcmp(record + PlayerRecord::nameAt, key.data(), key.size()) != 0)
+                            continue;
+                        run.callerRecord = PlayerRecord::decode(record);
+                        number = first + i + 1;
+                        return false;
+                    }
+                    return true;
+                });
+            return number;
+        });
+        if (found > 0) {
+            run.callerRecordNumber = static_cast<int16_t>(found);
             return file;
         }
     }
-    ++run.playerCount;
-    run.callerRecordNumber = run.playerCount;
+    // The count and the record numbers are 16-bit: a full league takes no new player. The
+    // caller gets a record to show, with no number and never written.
+    if (run.playerCount >= maxPlayers) {
+        run.callerRecordNumber = 0;
+    } else {
+        ++run.playerCount;
+        run.callerRecordNumber = run.playerCount;
+    }
     PlayerRecord& r = run.callerRecord;
     r.name = fixedWidth(run.caller.fullName, PlayerRecord::nameWidth);
     r.lastDate = std::string(PlayerRecord::dateWidth, ' ');
@@ -96,25 +107,25 @@ void recordForfeit(control::Run& run, bool penalised, int section) {
 }
 
 void loadRanking(control::Run& run) {
-    std::vector<PlayerRecord> records;
+    Ranking& ranking = run.ranking;
+    bool read = false;
     {
         platform::File file = openPlayerFile(run);
-        records = control::guarded(run, 370, [&] { return readAllRecords(file, run.playerCount); });
+        ranking.sizeForRecords(run.playerCount);
+        read = control::guarded(run, 370, [&] {
+            run.playerFileChunks.forEach(
+                file, run.playerCount, [&](int first, const uint8_t* records, int count) {
+                    for (int i = 0; i < count; ++i)
+                        ranking.put(first + i,
+                                    records + static_cast<size_t>(i) * PlayerRecord::bytes);
+                    return true;
+                });
+            return true;
+        });
     }
-    Ranking& ranking = run.ranking;
-    ranking.resize(run.playerCount);
-    std::vector<size_t> order(records.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return records[a].monthScore > records[b].monthScore;
-    });
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-        const PlayerRecord& r = records[order[rank]];
-        ranking.names[rank + 1] = r.name;
-        ranking.scores[rank + 1] = r.monthScore;
-        ranking.dates[rank + 1] = r.lastDate;
-        ranking.wonLost[rank + 1] = r.wonLost;
-    }
+    // A read that was skipped ranks nobody.
+    if (!read) ranking.resize(run.playerCount);
+    ranking.sortByScore(read ? run.playerCount : 0);
 }
 
 }  // namespace ehoardy::records

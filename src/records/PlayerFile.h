@@ -2,7 +2,7 @@
 // file is opened and closed within each step, never kept open across a wait.
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "platform/Files.h"
 #include "records/PlayerRecord.h"
@@ -18,11 +18,14 @@ constexpr const char* playerFileName = "hoplayer.dta";
 // Opens the file for record access (created empty when missing) and sets the player count
 // from its length, rounded halves to even. The caller closes it.
 platform::File openPlayerFile(control::Run& run);
-// Every whole record of an open player file, in record order.
-std::vector<PlayerRecord> readAllRecords(platform::File& file, int count);
+
+// The most players a month's file can number (the count is signed 16-bit).
+constexpr int16_t maxPlayers = 32767;
 
 // Finds the caller's record (the first whose name, trailing blanks removed, equals the full
 // name exactly) or makes a new one at the end. Leaves the file open for the day's reset.
+// When the file already holds `maxPlayers` records a new caller cannot be added: the caller
+// record number is then 0 and the count stays as it was.
 platform::File findOrAddPlayer(control::Run& run);
 // Writes the caller's record at its number into an open file.
 void writePlayerInto(control::Run& run, platform::File& file);

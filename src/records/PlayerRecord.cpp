@@ -13,16 +13,6 @@ void put(std::array<uint8_t, PlayerRecord::bytes>& out, size_t at, int64_t value
         out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
-int32_t get32(const uint8_t* in) {
-    return static_cast<int32_t>(static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
-                                (static_cast<uint32_t>(in[2]) << 16) |
-                                (static_cast<uint32_t>(in[3]) << 24));
-}
-
-int16_t get16(const uint8_t* in) {
-    return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
-}
-
 }  // namespace
 
 std::array<uint8_t, PlayerRecord::bytes> PlayerRecord::encode() const {
@@ -30,29 +20,41 @@ std::array<uint8_t, PlayerRecord::bytes> PlayerRecord::encode() const {
     std::string fixedName = fixedWidth(name, nameWidth);
     std::string fixedDate = fixedWidth(lastDate, dateWidth);
     for (size_t i = 0; i < nameWidth; ++i)
-        out[i] = static_cast<uint8_t>(fixedName[i]);
+        out[nameAt + i] = static_cast<uint8_t>(fixedName[i]);
     for (size_t i = 0; i < dateWidth; ++i)
-        out[25 + i] = static_cast<uint8_t>(fixedDate[i]);
-    put(out, 35, monthScore, 4);
-    put(out, 39, daysMask, 4);
-    put(out, 43, daysPlayed, 2);
-    put(out, 45, gamesToday, 2);
-    put(out, 47, makeUpsToday, 2);
-    put(out, 49, wonLost, 4);
+        out[dateAt + i] = static_cast<uint8_t>(fixedDate[i]);
+    put(out, scoreAt, monthScore, 4);
+    put(out, daysMaskAt, daysMask, 4);
+    put(out, daysPlayedAt, daysPlayed, 2);
+    put(out, gamesTodayAt, gamesToday, 2);
+    put(out, makeUpsTodayAt, makeUpsToday, 2);
+    put(out, wonLostAt, wonLost, 4);
     return out;
 }
 
 PlayerRecord PlayerRecord::decode(const uint8_t* record) {
     PlayerRecord r;
-    r.name.assign(reinterpret_cast<const char*>(record), nameWidth);
-    r.lastDate.assign(reinterpret_cast<const char*>(record + 25), dateWidth);
-    r.monthScore = get32(record + 35);
-    r.daysMask = get32(record + 39);
-    r.daysPlayed = get16(record + 43);
-    r.gamesToday = get16(record + 45);
-    r.makeUpsToday = get16(record + 47);
-    r.wonLost = get32(record + 49);
+    r.name.assign(reinterpret_cast<const char*>(record + nameAt), nameWidth);
+    r.lastDate.assign(reinterpret_cast<const char*>(record + dateAt), dateWidth);
+    r.monthScore = int32At(record, scoreAt);
+    r.daysMask = int32At(record, daysMaskAt);
+    r.daysPlayed = int16At(record, daysPlayedAt);
+    r.gamesToday = int16At(record, gamesTodayAt);
+    r.makeUpsToday = int16At(record, makeUpsTodayAt);
+    r.wonLost = int32At(record, wonLostAt);
     return r;
+}
+
+int32_t PlayerRecord::int32At(const uint8_t* record, size_t at) {
+    const uint8_t* in = record + at;
+    return static_cast<int32_t>(static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
+                                (static_cast<uint32_t>(in[2]) << 16) |
+                                (static_cast<uint32_t>(in[3]) << 24));
+}
+
+int16_t PlayerRecord::int16At(const uint8_t* record, size_t at) {
+    const uint8_t* in = record + at;
+    return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
 }
 
 }  // namespace ehoardy::records

@@ -11,6 +11,15 @@ struct PlayerRecord {
     static constexpr size_t bytes = 53;
     static constexpr size_t nameWidth = 25;
     static constexpr size_t dateWidth = 10;
+    // Where the fields lie in the record's bytes.
+    static constexpr size_t nameAt = 0;
+    static constexpr size_t dateAt = 25;
+    static constexpr size_t scoreAt = 35;
+    static constexpr size_t daysMaskAt = 39;
+    static constexpr size_t daysPlayedAt = 43;
+    static constexpr size_t gamesTodayAt = 45;
+    static constexpr size_t makeUpsTodayAt = 47;
+    static constexpr size_t wonLostAt = 49;
 
     std::string name = std::string(nameWidth, ' ');      // blank-padded full name
     std::string lastDate = std::string(dateWidth, ' ');  // mm-dd-yyyy of the last game start
@@ -29,6 +38,9 @@ struct PlayerRecord {
 
     std::array<uint8_t, bytes> encode() const;
     static PlayerRecord decode(const uint8_t* record);
+    // A little-endian integer of the record's bytes at `at`.
+    static int32_t int32At(const uint8_t* record, size_t at);
+    static int16_t int16At(const uint8_t* record, size_t at);
 };
 
 }  // namespace ehoardy::records

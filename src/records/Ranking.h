@@ -1,22 +1,46 @@
-// The month's players ranked by score: four tables indexed by rank from 1.
+// The month's players ranked by score: one entry a rank from 1, holding the name, score, date
+// and games of the player at that rank.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "records/FixedText.h"
+#include "records/PlayerRecord.h"
 
 namespace ehoardy::records {
 
-struct Ranking {
-    // Index 0 unused; 1 .. size.
-    std::vector<std::string> names = {"", ""};  // 25 characters, trailing blanks kept
-    std::vector<int32_t> scores = {0, 0};
-    std::vector<std::string> dates = {"", ""};
-    std::vector<int32_t> wonLost = {0, 0};
+class Ranking {
+  public:
+    struct Entry {
+        FixedText<PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
+        FixedText<PlayerRecord::dateWidth> date;
+        int32_t score = 0;
+        int32_t wonLost = 0;
+    };
 
-    int size() const { return static_cast<int>(names.size()) - 1; }
+    // Index 0 unused; 1 .. size. Entries of a table just sized are empty (empty texts, 0).
+    std::vector<Entry> entries = std::vector<Entry>(2);
+
+    int size() const { return static_cast<int>(entries.size()) - 1; }
+    const Entry& operator[](int rank) const { return entries[static_cast<size_t>(rank)]; }
     // Sized 1 .. count (1 .. 1 when count is 0); the contents are discarded.
     void resize(int count);
+
+    // Filling from the player file: sized 1 .. count, keeping the contents when the size is
+    // already right (every record then overwrites its entry); each record put at its record
+    // number; then the whole sorted, highest score first and equal scores in record order.
+    void sizeForRecords(int count);
+    void put(int recordIndex, const uint8_t* record);
+    void sortByScore(int records);
+
+  private:
+    // Each record's score as a sort key, close together where the sort looks them up; the
+    // record index of each rank as the sort makes it, and the spare table it moves them
+    // through. Kept so that no sort allocates them again.
+    std::vector<uint32_t> keys_;
+    std::vector<uint32_t> order_;
+    std::vector<uint32_t> spareOrder_;
 };
 
 }  // namespace ehoardy::records

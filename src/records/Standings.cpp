@@ -19,22 +19,20 @@ std::string rankField(int rank) {
 }  // namespace
 
 std::string standingsFirstPiece(const Ranking& ranking, int rank) {
-    auto at = static_cast<size_t>(rank);
-    return rankField(rank) + "  " + fixedWidth(ranking.names[at], 25) + "  " +
-           formatThousands(ranking.scores[at]);
+    const Ranking::Entry& entry = ranking[rank];
+    return rankField(rank) + "  " + fixedWidth(entry.name, PlayerRecord::nameWidth) + "  " +
+           formatThousands(entry.score);
 }
 
 std::string standingsSecondPiece(const Ranking& ranking, int rank) {
-    auto at = static_cast<size_t>(rank);
-    int32_t wonLost = ranking.wonLost[at];
-    int won = PlayerRecord::winsOf(wonLost);
-    int lost = PlayerRecord::lossesOf(wonLost);
-    int32_t score = ranking.scores[at];
+    const Ranking::Entry& entry = ranking[rank];
+    int won = PlayerRecord::winsOf(entry.wonLost);
+    int lost = PlayerRecord::lossesOf(entry.wonLost);
     // A player without a game has no average, whatever an outside program put in the score.
-    int64_t average = (score == 0 || won + lost == 0)
+    int64_t average = (entry.score == 0 || won + lost == 0)
                           ? 0
-                          : roundHalfEven(static_cast<double>(score) / (won + lost));
-    return fixedWidth(ranking.dates[at], 10) + padLeft(numberText(won), 4) +
+                          : roundHalfEven(static_cast<double>(entry.score) / (won + lost));
+    return fixedWidth(entry.date, PlayerRecord::dateWidth) + padLeft(numberText(won), 4) +
            padLeft(numberText(lost), 4) + padLeft(formatThousands(average), 12);
 }
 

@@ -350,6 +350,48 @@ TEST(Game, PlayAgainStartsTheNextGameWithTheLoser) {
     EXPECT_GE(r.find("text 4 15 0 4 0  2", again), 0);
 }
 
+// ---- A full league ----
+
+TEST(Game, AFullLeagueTakesNoNewPlayerAndItsPlayersPlayOn) {
+    GameFolder folder;
+    std::string league;
+    for (int i = 1; i <= 32767; ++i)
+        league +=
+            Stored{"Player " + std::to_string(i), "05-13-2026", 100, day(13), 1, 1, 0, 513}.bytes();
+    folder.write("hoplayer.dta", league);
+
+    // A new caller sees the board with the name and the message, then the end of play.
+    RunResult refused =
+        folder.run({"LOCAL"}, intoGame("0.9") + "until The league is full this month.\n" +
+                                  noHighScoresNoHallOfFame);
+    expectCleanEnd(refused, "a new caller");
+    int name = refused.find("text 2 14 0 4 0 Ann Lee");
+    int full = refused.find("message The league is full this month.");
+    ASSERT_GE(name, 0);
+    EXPECT_GT(full, name);
+    EXPECT_GT(refused.find("message Game over. View High Scores? (Y/n)", full), full);
+    // No key is read in between, no game is played, no make-up day is offered.
+    EXPECT_EQ(refused.findPart("key ", full), refused.find("key N", full));
+    EXPECT_EQ(refused.findPart("Your Turn"), -1);
+    EXPECT_EQ(refused.findPart("Available Make-up days"), -1);
+    EXPECT_EQ(folder.read("hoplayer.dta"), league);
+    EXPECT_EQ(folder.read("hotopten.ans").find("Ann Lee"), std::string::npos);
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+
+    // The last of the players still plays, and the win is booked into that record.
+    RunResult played = folder.run(
+        {"LOCAL"}, "type player 32767\nuntil Select:\ndraw 0.9\nkey 1\n" + playerWinsTurn +
+                       "until Play again? (Y/n)\nkey N\n" + noHighScoresNoHallOfFame);
+    expectCleanEnd(played, "a player of the league");
+    EXPECT_FALSE(played.has("message The league is full this month."));
+    std::string after = league;
+    after.replace(
+        32766 * 53, 53,
+        Stored{"Player 32767", "05-14-2026", 5100, day(13) | day(14), 2, 1, 0, 1025}.bytes());
+    EXPECT_EQ(folder.read("hoplayer.dta"), after);
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
 // ---- Make-up days ----
 
 TEST(Game, TheMakeUpOfferAfterTheLastGameAndNotAfterN) {
@@ -375,6 +417,35 @@ TEST(Game, TheMakeUpOfferAfterTheLastGameAndNotAfterN) {
         EXPECT_TRUE(r.has("text 10 63 15 1 1 O"));        // day 13
         EXPECT_TRUE(r.has("text 10 66 15 1 1 X"));        // day 14, today
         EXPECT_EQ(r.findPart("text 12 48 15 1 1 "), -1);  // no mark after today
+    }
+}
+
+TEST(Game, TheMakeUpLimitAppliesAtOrAboveTheAllowance) {
+    struct Case {
+        const char* allowance;  // line 6 of the configuration, taken rounded halves to even
+        int16_t taken;          // make-up days taken today already
+        bool offered;
+    };
+    const Case cases[] = {
+        {"2", 3, false},  // the sysop lowered the allowance after three were taken
+        {"2", 2, false},   {"2", 1, true},  {"1.5", 2, false}, {"1.5", 1, true},
+        {"2.5", 2, false}, {"0", 0, false}, {"0", 1, false},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder("1", c.allowance);
+        // Today's one game is played: the start goes straight to the end of play.
+        Stored before{annLee, "05-14-2026", 500, day(14), 1, 1, c.taken, 1};
+        folder.write("hoplayer.dta", before.bytes());
+        std::string script = "type ann lee\nuntil Select:\nkey 1\n";
+        if (c.offered) script += "until Enter date to make up or [Q]uit\nkey Q\n";
+        RunResult r = folder.run({"LOCAL"}, script + noHighScoresNoHallOfFame);
+        std::string what = std::string(c.allowance) + " allowed, " + std::to_string(c.taken);
+        expectCleanEnd(r, what);
+        EXPECT_EQ(r.findPart("Available Make-up days") >= 0, c.offered) << what;
+        EXPECT_TRUE(r.has("message Game over. View High Scores? (Y/n)")) << what;
+        Stored after = before;
+        after.gamesToday = 2;
+        EXPECT_EQ(folder.read("hoplayer.dta"), after.bytes()) << what;
     }
 }
 

@@ -420,6 +420,25 @@ TEST(BulletinFiles, AnUnusableBulletinPathIsLoggedInItsSection) {
     EXPECT_FALSE(folder.exists("hotopten.avt"));
 }
 
+TEST(BulletinFiles, NoCodesFromADateOrTheChampionsScore) {
+    GameFolder folder("0", "0");
+    folder.write("hoplayer.dta", playerFile({{"Bob Jones", 5000, "05-\x1b[2J026", 1, 2}}));
+    folder.write("hoardy.hof", entry("4", "Zoe Ray", "7,500\x1b[5m"));
+    RunResult r = folder.run({"LOCAL"}, toMenu +
+                                            "key 1\nuntil Game over\nkey n\n"
+                                            "until View Hall\nkey n\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string ansi = folder.read("hotopten.ans");
+    std::string avatar = folder.read("hotopten.avt");
+    // The blanks stand where the ESC were; the AVATAR form has no ESC at all.
+    EXPECT_NE(ansi.find("Zoe Ray - 7,500 [5m\r\n"), std::string::npos) << ansi;
+    EXPECT_NE(ansi.find("\x1b[11;47H05- [2J026   1   2"), std::string::npos) << ansi;
+    EXPECT_EQ(ansi.find("7,500\x1b"), std::string::npos);
+    EXPECT_EQ(ansi.find("05-\x1b"), std::string::npos);
+    EXPECT_NE(avatar.find("Zoe Ray - 7,500 [5m\r\n"), std::string::npos);
+    EXPECT_EQ(avatar.find('\x1b'), std::string::npos);
+}
+
 // The first title screen of a run in `clock`, then the menu's quit.
 RunResult monthRun(const GameFolder& folder, const std::string& clock,
                    const std::string& before = "", const std::string& atMenu = "key 4\n") {
@@ -674,6 +693,47 @@ TEST(HallOfFame, NewestAtTheTopWithoutNobodyAndQuotedCommasKept) {
         "clear",
     };
     EXPECT_EQ(slice(r, fame + 1, expected.size()), expected);
+}
+
+TEST(HallOfFame, AQuotedChampionIsReadBackWholeAcrossARollover) {
+    GameFolder folder("0", "0");
+    const std::string quoted = "Al \"Ace\" Ames";
+    const std::string players = playerFile({{"Carl Jung", 3000}, {quoted, 12500}});
+    folder.write("hoplayer.dta", players);
+    folder.write("hoardy.hof", entry("4", "Zoe Ray", "7,500"));
+    // In May the table shows the name as the player file holds it, and the file keeps it.
+    RunResult may =
+        monthRun(folder, "2026-05-20 18:00:00", "", "key 2\nuntil View Hall\nkey n\n" + quit);
+    ASSERT_EQ(may.exitCode, 0) << may.err;
+    EXPECT_TRUE(may.has("text 11 2 14 0 0   1  " + padded(quoted, 25) + "  12,500"));
+    EXPECT_EQ(folder.read("hoplayer.dta"), players);
+
+    // June's rollover archives the champion with apostrophes; the screens of the same run show
+    // the name as the file will give it back.
+    const std::string champion = "Al 'Ace' Ames";
+    // (78 - 19) / 2 = 29.5, to the even 30; (80 - 13) / 2 + 1 = 34.5, to the even 34.
+    const std::string championLine = "text 5 30 14 0 0 " + champion + " - 12,500";
+    const std::string fameLine = "text 15 34 14 0 0 " + champion;
+    const std::string toHallOfFame = "until View Hall\nkey y\nuntil Press a key\nkey x\n";
+    RunResult june = monthRun(folder, "2026-06-01 00:00:30", "", "key 2\n" + toHallOfFame + quit);
+    ASSERT_EQ(june.exitCode, 0) << june.err;
+    EXPECT_EQ(folder.read("hoardy.hof"),
+              entry("4", "Zoe Ray", "7,500") + entry("5", champion, "12,500"));
+    EXPECT_TRUE(june.has(championLine));
+    EXPECT_TRUE(june.has(fameLine));
+
+    // A later run reads it back whole: the champion line, the hall of fame, both bulletins.
+    RunResult later =
+        folder.run({"LOCAL"}, toMenu + "key 1\nuntil Game over\nkey y\n" + toHallOfFame,
+                   {{"EHOARDY_CLOCK", "2026-06-02 09:00:00"}});
+    ASSERT_EQ(later.exitCode, 0) << later.err;
+    EXPECT_TRUE(later.has(championLine));
+    EXPECT_TRUE(later.has(fameLine));
+    const std::string bulletinLine = champion + " - 12,500\r\n";
+    EXPECT_NE(folder.read("hotopten.ans").find("\x1b[5;30H\x1b[1;36;40m" + bulletinLine),
+              std::string::npos);
+    EXPECT_NE(folder.read("hotopten.avt").find(std::string{22, 8, 5, 30, 22, 1, 11} + bulletinLine),
+              std::string::npos);
 }
 
 }  // namespace

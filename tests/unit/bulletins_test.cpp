@@ -187,6 +187,28 @@ TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
     EXPECT_NE(file.find(coded.substr(0, 25)), std::string::npos);
 }
 
+TEST_F(Bulletins, DatesAndTheChampionsScoreCannotCarryCodesEither) {
+    // Fields an outside program may have written: ESC sequences in a date and in the score
+    // text, the AVATAR lead-in 22 and a form feed.
+    const std::string file = playerFile({
+        player("Ann Smith", 12500, "05-\x1b[2J026", 3 * 512 + 1),
+        player("Bob Jones", 1500, "\x16\x01\f5-10-26", 1),
+    });
+    test::writeFile(records::playerFileName, file);
+    lastChampion("\"4\",\"Dora Hale\",\"10,500\x1b[5m\"\r\n");
+    records::writeBulletins(run_);
+
+    const std::vector<Line> table = {
+        {"  1  Ann Smith                  12,500", "05- [2J026   3   1       3,125"},
+        {"  2  Bob Jones                  1,500", "   5-10-26   0   1       1,500"},
+    };
+    // "Dora Hale - 10,500 [5m": (78 - 19) / 2 = 29.5, to the even 30.
+    const std::string champion = "Dora Hale - 10,500 [5m";
+    EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 30, champion, table));
+    EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 30, champion, table));
+    EXPECT_EQ(test::readFile(records::playerFileName), file);
+}
+
 TEST_F(Bulletins, OnePathForBothHoldsTheAvatarFormAfterExactlyTwoPasses) {
     run_.config.lines[3] = "top.ans";
     test::writeFile(records::playerFileName,

@@ -2,6 +2,8 @@
 // bookings of a game's end, the ranking, the new-day reset and the month names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -289,11 +291,57 @@ TEST_F(PlayerFileTest, RankingByScoreWithTiesInRecordOrder) {
     const std::vector<int> order = {6, 2, 5, 1, 3, 4};  // record numbers by rank
     for (size_t rank = 1; rank <= order.size(); ++rank) {
         const PlayerRecord& r = league[static_cast<size_t>(order[rank - 1] - 1)];
-        EXPECT_EQ(run_->ranking.names[rank], r.name) << rank;
-        EXPECT_EQ(run_->ranking.names[rank].size(), 25u) << rank;
-        EXPECT_EQ(run_->ranking.scores[rank], r.monthScore) << rank;
-        EXPECT_EQ(run_->ranking.dates[rank], r.lastDate) << rank;
-        EXPECT_EQ(run_->ranking.wonLost[rank], r.wonLost) << rank;
+        const records::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+        EXPECT_EQ(entry.name, r.name) << rank;
+        EXPECT_EQ(entry.name.size(), 25u) << rank;
+        EXPECT_EQ(entry.score, r.monthScore) << rank;
+        EXPECT_EQ(entry.date, r.lastDate) << rank;
+        EXPECT_EQ(entry.wonLost, r.wonLost) << rank;
+    }
+}
+
+TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
+    // Scores across the whole 32-bit range with many repeats, so that every digit of the
+    // sort is used, and leagues larger than one chunk of the file's reading.
+    struct Case {
+        const char* what;
+        int players;
+        int32_t (*score)(int);
+    };
+    const Case cases[] = {
+        {"one chunk and a bit, scores in steps of 50", 1500,
+         [](int i) { return (i * 7919) % 400 * 50; }},
+        {"every bit of the score, negatives and the extremes", 5000,
+         [](int i) {
+             if (i % 97 == 0) return INT32_MIN;
+             if (i % 89 == 0) return INT32_MAX;
+             return static_cast<int32_t>(static_cast<uint32_t>(i) * 2654435761u) / (1 + i % 3);
+         }},
+        {"all equal", 3000, [](int) { return 700; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlayerRecord> league;
+        for (int i = 0; i < c.players; ++i)
+            league.push_back(record("P" + std::to_string(i), c.score(i), i, "05-01-2026"));
+        std::vector<size_t> expected(league.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+            return league[a].monthScore > league[b].monthScore;
+        });
+        test::writeFile(records::playerFileName, bytesOf(league));
+        // Twice: the second ranking reuses the first one's tables.
+        for (int pass = 0; pass < 2; ++pass) {
+            records::loadRanking(*run_);
+            ASSERT_EQ(run_->ranking.size(), c.players) << c.what;
+            for (size_t rank = 1; rank <= expected.size(); ++rank) {
+                const PlayerRecord& r = league[expected[rank - 1]];
+                const records::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+                ASSERT_EQ(entry.name, r.name) << c.what << ", rank " << rank;
+                ASSERT_EQ(entry.score, r.monthScore) << c.what << ", rank " << rank;
+                ASSERT_EQ(entry.wonLost, r.wonLost) << c.what << ", rank " << rank;
+            }
+        }
     }
 }
 
@@ -302,8 +350,8 @@ TEST_F(PlayerFileTest, AnEmptyFileRanksNobody) {
     records::loadRanking(*run_);
     EXPECT_EQ(run_->playerCount, 0);
     ASSERT_EQ(run_->ranking.size(), 1);
-    EXPECT_EQ(run_->ranking.names[1], "");
-    EXPECT_EQ(run_->ranking.scores[1], 0);
+    EXPECT_EQ(run_->ranking[1].name, "");
+    EXPECT_EQ(run_->ranking[1].score, 0);
 }
 
 TEST(NewDayReset, OnlyADifferentDateStartsANewDay) {

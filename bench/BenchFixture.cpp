@@ -1,0 +1,75 @@
+// The benchmarks' scratch folders, player files and headless runs.
+#include "BenchFixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "control/TitleScreen.h"
+#include "display/ScreenSetup.h"
+#include "platform/Display.h"
+#include "platform/script/Script.h"
+#include "platform/script/ScriptRunner.h"
+#include "records/PlayerRecord.h"
+
+namespace ehoardy::bench {
+
+std::string leagueBytes(int players) {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(players) * records::PlayerRecord::bytes);
+    for (int i = 1; i <= players; ++i) {
+        records::PlayerRecord r;
+        r.name = "Player " + std::to_string(i);
+        r.name.resize(records::PlayerRecord::nameWidth, ' ');
+        r.lastDate = "05-13-2026";
+        r.monthScore = (i * 7919) % 20000 * 50;
+        r.wonLost = (i % 40) * 512 + i % 17;
+        auto encoded = r.encode();
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
+void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+ScratchFolder::ScratchFolder(bool withGameImages) : previous_(std::filesystem::current_path()) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ehoardy-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    if (withGameImages) {
+        const std::filesystem::path game = EHOARDY_GAME_DIR;
+        for (const char* name :
+             {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega"})
+            std::filesystem::copy_file(game / name, path_ / name);
+    }
+    std::filesystem::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+HeadlessRun::HeadlessRun(const std::string& script, const std::string& fullName) {
+    platform = std::make_unique<platform::script::ScriptedPlatform>(
+        platform::script::parseScript(script),
+        *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
+        platform::makeDisplay("headless"));
+    run = std::make_unique<control::Run>(*platform);
+    run->caller.setFullName(fullName);
+    run->caller.minutesLeft = 60;
+    run->caller.emulation = 5;
+    run->minuteMark = platform->timeOfDay().substr(3, 2);
+    run->config.lines[2] = "hotopten.ans";
+    run->config.lines[3] = "hotopten.avt";
+    display::setUpScreen(*platform, run->surface);
+    control::titleScreen(*run);
+}
+
+}  // namespace ehoardy::bench
