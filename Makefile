@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZED := build-san
 
-.PHONY: run test fault deps build sanitized bench format clean
+.PHONY: run test fault fuzz deps build sanitized bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,11 @@ fault: build sanitized
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L fault
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -L fault
 
+# The fuzz targets of the parsers in their own clang build, FUZZ_RUNS inputs each.
+FUZZ_RUNS ?= 100000
+fuzz: deps
+	FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(JOBS) bash tests/fuzz/run-fuzz.sh build-fuzz
+
 bench: build
 	bash bench/run-all.sh $(BUILD)
 
@@ -36,4 +41,4 @@ format:
 	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED)
+	rm -rf $(BUILD) $(SANITIZED) build-fuzz

@@ -6,7 +6,7 @@
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "control/Usage.h"
-#include "door/DropFiles.h"
+#include "door/DropFileReader.h"
 #include "door/NameEntry.h"
 #include "platform/RunEnd.h"
 
@@ -31,21 +31,19 @@ std::string normaliseCommandLine(const std::string& typed) {
 
 namespace {
 
-constexpr std::string_view dropFileNames[] = {".BBS", ".DEF", "DOOR.SYS", "PCBOARD.SYS", ".DAT"};
-
 bool startsWithSwitch(std::string_view text) {
     return text.starts_with("/INIT") || text.starts_with("/CTS") || text.starts_with("/B:");
 }
 
 bool endsWithDropFileName(std::string_view text) {
-    for (std::string_view name : dropFileNames)
-        if (text.ends_with(name)) return true;
+    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+        if (text.ends_with(format.namePart)) return true;
     return false;
 }
 
 bool holdsDropFileName(std::string_view text) {
-    for (std::string_view name : dropFileNames)
-        if (text.find(name) != std::string_view::npos) return true;
+    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+        if (text.find(format.namePart) != std::string_view::npos) return true;
     return false;
 }
 
@@ -89,26 +87,10 @@ void identifyCaller(Run& run, const std::string& typedCommandLine) {
     run.dropFileTyped = typed;
 
     bool recognised = false;
-    auto has = [&](const char* part) { return line.find(part) != std::string::npos; };
-    if (has(".BBS")) {
+    for (const rules::DropFileFormat& format : rules::dropFileFormats) {
+        if (line.find(format.namePart) == std::string::npos) continue;
         recognised = true;
-        door::readCallInfo(run);
-    }
-    if (has(".DEF")) {
-        recognised = true;
-        door::readDorInfo(run);
-    }
-    if (has("DOOR.SYS")) {
-        recognised = true;
-        door::readDoorSys(run);
-    }
-    if (has("PCBOARD.SYS")) {
-        recognised = true;
-        door::readPcboardSys(run);
-    }
-    if (has(".DAT")) {
-        recognised = true;
-        door::readLastUser(run);
+        door::readDropFile(run, format);
     }
     if (line == "LOCAL") {
         recognised = true;

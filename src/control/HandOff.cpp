@@ -11,16 +11,16 @@
 namespace ehoardy::control {
 
 std::string handOffText(const Run& run) {
-    const door::CallerInfo& c = run.caller;
+    const rules::CallerInfo& c = run.caller;
     std::string text;
     auto line = [&](std::string_view value) {
         text += value;
         text += "\r\n";
     };
-    line(fixedWidth(c.dropFilePath, door::CallerInfo::dropFilePathWidth));
-    line(fixedWidth(c.firstName, door::CallerInfo::firstNameWidth));
-    line(fixedWidth(c.fullName, door::CallerInfo::fullNameWidth));
-    line(fixedWidth(c.connection, door::CallerInfo::connectionWidth));
+    line(fixedWidth(c.dropFilePath, rules::CallerInfo::dropFilePathWidth));
+    line(fixedWidth(c.firstName, rules::CallerInfo::firstNameWidth));
+    line(fixedWidth(c.fullName, rules::CallerInfo::fullNameWidth));
+    line(fixedWidth(c.connection, rules::CallerInfo::connectionWidth));
     line(numberField(c.comPort));
     line(numberField(c.localDisplay));
     line(numberField(c.minutesLeft));

@@ -11,7 +11,7 @@
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
-#include "door/CallerInfo.h"
+#include "rules/CallerInfo.h"
 #include "game/DiceGrid.h"
 #include "game/GameState.h"
 #include "game/RandomSource.h"
@@ -39,7 +39,7 @@ struct Run {
     display::Mouse mouse;
     display::DieImages dice;
 
-    door::CallerInfo caller;
+    rules::CallerInfo caller;
     Config config;
     SwitchSet switches;
     // The drop-file path as the board typed it: case kept and not cut to 40.

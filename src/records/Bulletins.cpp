@@ -5,8 +5,8 @@
 
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
-#include "door/CallerInfo.h"
-#include "door/TerminalCodes.h"
+#include "rules/CallerInfo.h"
+#include "rules/TerminalCodes.h"
 #include "records/PlayerFile.h"
 #include "records/Standings.h"
 
@@ -17,15 +17,15 @@ constexpr int listedPlayers = 10;
 }
 
 std::string bulletinText(const control::Run& run, int emulation) {
-    using door::colorCodeOf;
-    using door::cursorCodeOf;
+    using rules::colorCodeOf;
+    using rules::cursorCodeOf;
     std::string text;
     auto line = [&](const std::string& content) { text += content + "\r\n"; };
     // Every field copied in comes from a file outside programs may write (names and dates
     // from the player file, the champion and the score from the hall of fame): a control
     // character would send codes to every caller who reads the bulletin, so it is written as
     // a blank.
-    auto safe = [](std::string_view field) { return door::withoutControlCharacters(field); };
+    auto safe = [](std::string_view field) { return rules::withoutControlCharacters(field); };
 
     line(emulation == 1 ? run.ansiIntroducer + "2J" : std::string(1, '\f'));
     line(cursorCodeOf(emulation, 1, 31) + colorCodeOf(emulation, 1, 7, 0, 0) +

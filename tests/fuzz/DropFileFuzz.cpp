@@ -1,44 +1,18 @@
-// Runs one fuzz input through a drop-file reader with a scripted platform in a folder of its
-// own, and checks the caller's fields.
+// Runs one fuzz input through a drop-file parser from memory and checks the caller's fields.
 #include "DropFileFuzz.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "control/Run.h"
-#include "platform/Display.h"
-#include "platform/RunEnd.h"
-#include "platform/script/ScriptedPlatform.h"
-#include "shared/Text.h"
+#include "rules/DropFileFormats.h"
+#include "shared/ErrorNumbers.h"
 
 namespace ehoardy::fuzz {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The readers and the error trap work in the current directory: a temporary one, entered
-// once. The plain text screen of the fatal end goes nowhere.
-struct Workplace {
-    fs::path folder;
-    Workplace() {
-        std::string pattern = (fs::temp_directory_path() / "ehoardy-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        fs::current_path(folder);
-        int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDOUT_FILENO);
-    }
-    ~Workplace() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
 
 void check(bool rule, const char* what) {
     if (rule) return;
@@ -54,43 +28,58 @@ bool noControlCharacters(const std::string& text) {
     return true;
 }
 
+// The first `count` lines as the program's reads of a text file give them: each up to its LF,
+// a CR before the LF taken off; nothing when the bytes end before the last of them.
+std::optional<std::vector<std::string>> firstLines(std::string_view bytes, size_t count) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (lines.size() < count) {
+        if (at >= bytes.size()) return std::nullopt;
+        size_t lf = bytes.find('\n', at);
+        size_t end = lf == std::string_view::npos ? bytes.size() : lf;
+        std::string line(bytes.substr(at, end - at));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        at = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    }
+    return lines;
+}
+
+const rules::DropFileFormat& formatOf(std::string_view namePart) {
+    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+        if (format.namePart == namePart) return format;
+    std::abort();
+}
+
 }  // namespace
 
-void readAsDropFile(const uint8_t* data, size_t size, const std::string& commandLine,
-                    Reader reader) {
-    static Workplace workplace;
-    std::string onDisk = lowerAscii(commandLine);
-    {
-        std::ofstream out(onDisk, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart,
+                     std::string_view typedName) {
+    const rules::DropFileFormat& format = formatOf(namePart);
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    rules::DropFileContent content;
+    content.typedName = typedName;
+    if (format.reading == rules::DropFileReading::lines) {
+        auto lines = firstLines(bytes, format.count);
+        if (!lines) return;  // read past the end of the file
+        content.lines = std::move(*lines);
+    } else {
+        if (size < format.count) return;
+        content.bytes.assign(data, data + format.count);
     }
-    std::error_code ignored;
-    fs::remove("ehoerror.log", ignored);
-
-    platform::script::ScriptedPlatform platform(
-        {}, *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
-        platform::makeDisplay("headless"));
-    control::Run run(platform);
-    std::string line = upperAscii(commandLine);
-    run.caller.setDropFilePath(line);
-    run.files.setLastFileName(line);
-    run.dropFileTyped = commandLine;
-    try {
-        reader(run);
-    } catch (const platform::RunEnd&) {
-        // The error trap's fatal end: the drop file could not be read.
-        check(fs::exists("ehoerror.log"), "a fatal end without a log record");
+    rules::CallerInfo caller;
+    rules::ParseResult failure = format.parse(content, caller);
+    if (failure) {
+        // The error trap ends the run: the fields before the failure go to the log record.
+        check(failure->errorNumber == error_number::illegalFunctionCall,
+              "a parse stopped with an error number of its own");
         return;
-    } catch (const platform::HarnessStop&) {
-        check(false, "the reader waited without end");
     }
-    const door::CallerInfo& caller = run.caller;
-    check(caller.firstName.size() == door::CallerInfo::firstNameWidth, "firstName width");
-    check(caller.fullName.size() == door::CallerInfo::fullNameWidth, "fullName width");
-    check(caller.connection.size() == door::CallerInfo::connectionWidth, "connection width");
+    check(caller.firstName.size() == rules::CallerInfo::firstNameWidth, "firstName width");
+    check(caller.fullName.size() == rules::CallerInfo::fullNameWidth, "fullName width");
+    check(caller.connection.size() == rules::CallerInfo::connectionWidth, "connection width");
     check(noControlCharacters(caller.firstName), "control character in firstName");
     check(noControlCharacters(caller.fullName), "control character in fullName");
-    check(!fs::exists("ehoerror.log"), "a log record without a fatal end");
 }
 
 }  // namespace ehoardy::fuzz

@@ -1,23 +1,18 @@
-// The body of every drop-file fuzz target: one input becomes the drop file of a fresh run.
+// The body of every drop-file fuzz target: one input parsed as a drop file from memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
-namespace ehoardy::control {
-struct Run;
-}
+#include <string_view>
 
 namespace ehoardy::fuzz {
 
-using Reader = void (*)(control::Run&);
-
-// Writes the input as the drop file `commandLine` names (stored on disk in small letters, so
-// that the case-insensitive look-up runs too), reads it with `reader`, and checks what a read
-// that did not end the run must give. Aborts on a broken rule; a fatal end of the run is an
-// ordinary outcome.
-void readAsDropFile(const uint8_t* data, size_t size, const std::string& commandLine,
-                    Reader reader);
+// Parses the input as the format whose name part is `namePart`, named `typedName` on the
+// command line, as the program reads it: a text format's first lines (an input with fewer
+// lines ends the run before any parse), a binary format's first bytes. Aborts on a broken
+// rule of the caller's fields; a parse that stops with its error number is an ordinary
+// outcome.
+void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart,
+                     std::string_view typedName);
 
 }  // namespace ehoardy::fuzz

@@ -1,11 +1,10 @@
-// Fuzz target of the DOOR.SYS, a text file of 20 lines.
+// Fuzz target of DOOR.SYS, a text file of 20 lines.
 #include <cstddef>
 #include <cstdint>
 
 #include "DropFileFuzz.h"
-#include "door/DropFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ehoardy::fuzz::readAsDropFile(data, size, "DOOR.SYS", ehoardy::door::readDoorSys);
+    ehoardy::fuzz::parseAsDropFile(data, size, "DOOR.SYS", "DOOR.SYS");
     return 0;
 }

@@ -1,11 +1,10 @@
-// Fuzz target of the PCBOARD.SYS, read by byte position.
+// Fuzz target of PCBOARD.SYS, 126 bytes read by position.
 #include <cstddef>
 #include <cstdint>
 
 #include "DropFileFuzz.h"
-#include "door/DropFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ehoardy::fuzz::readAsDropFile(data, size, "PCBOARD.SYS", ehoardy::door::readPcboardSys);
+    ehoardy::fuzz::parseAsDropFile(data, size, "PCBOARD.SYS", "PCBOARD.SYS");
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "door/NameEntry.h"
+#include "rules/NameCapitalisation.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
 #include "shared/Text.h"
@@ -28,7 +28,7 @@ TEST(CapitaliseName, Table) {
         {"abcdefghijklmnopqrstuvwxyz0123", "Abcdefghijklmnopqrstuvwxy"},
     };
     for (auto [in, out] : cases)
-        EXPECT_EQ(door::capitaliseName(in), out) << in;
+        EXPECT_EQ(rules::capitaliseName(in), out) << in;
 }
 
 TEST(ParseSwitches, Table) {
@@ -148,7 +148,7 @@ class WithRun : public ::testing::Test {
 
 TEST_F(WithRun, HandOffFileLines) {
     start("2026-05-14 10:00:30");
-    door::CallerInfo& c = run_->caller;
+    rules::CallerInfo& c = run_->caller;
     c.setDropFilePath("C:\\BBS\\CALLINFO.BBS");
     c.setFirstName("Jane");
     c.setFullName("Jane Doe");

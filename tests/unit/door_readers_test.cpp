@@ -8,7 +8,7 @@
 
 #include "control/CommandLine.h"
 #include "control/Run.h"
-#include "door/DropFiles.h"
+#include "door/DropFileReader.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
 #include "shared/Text.h"
@@ -65,7 +65,7 @@ class DropFiles : public ::testing::Test {
     }
 
     static void check(const control::Run& run, const Expected& e, const std::string& what) {
-        const door::CallerInfo& c = run.caller;
+        const rules::CallerInfo& c = run.caller;
         EXPECT_EQ(c.firstName, fixedWidth(e.firstName, 15)) << what;
         EXPECT_EQ(c.fullName, fixedWidth(e.fullName, 25)) << what;
         EXPECT_EQ(c.connection, fixedWidth(e.connection, 5)) << what;

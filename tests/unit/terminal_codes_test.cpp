@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "door/TerminalCodes.h"
+#include "rules/TerminalCodes.h"
 
 namespace ehoardy {
 namespace {
@@ -51,10 +51,10 @@ TEST(ColorCode, Table) {
     for (const Case& c : cases) {
         int16_t bright = c.bright, foreground = c.foreground, background = c.background,
                 blink = c.blink;
-        EXPECT_EQ(door::colorCode(c.emulation, bright, foreground, background, blink), c.code)
+        EXPECT_EQ(rules::colorCode(c.emulation, bright, foreground, background, blink), c.code)
             << "emulation " << c.emulation << " colours " << c.bright << "," << c.foreground << ","
             << c.background << "," << c.blink;
-        EXPECT_EQ(door::colorCodeOf(c.emulation, c.bright, c.foreground, c.background, c.blink),
+        EXPECT_EQ(rules::colorCodeOf(c.emulation, c.bright, c.foreground, c.background, c.blink),
                   c.code);
     }
 }
@@ -65,7 +65,7 @@ TEST(ColorCode, AnsiLeavesTheAnsiNumbersInTheCallersColours) {
     for (int16_t colour = 0; colour < 8; ++colour) {
         int16_t bright = 1, foreground = colour, background = static_cast<int16_t>(7 - colour),
                 blink = 1;
-        door::colorCode(1, bright, foreground, background, blink);
+        rules::colorCode(1, bright, foreground, background, blink);
         EXPECT_EQ(foreground, foregrounds[colour]) << colour;
         EXPECT_EQ(background, backgrounds[7 - colour]) << colour;
         EXPECT_EQ(bright, 1);
@@ -73,16 +73,16 @@ TEST(ColorCode, AnsiLeavesTheAnsiNumbersInTheCallersColours) {
     }
     // A second call with the changed values writes them unchanged: the same sequence.
     int16_t bright = 1, foreground = 7, background = 0, blink = 0;
-    std::string first = door::colorCode(1, bright, foreground, background, blink);
+    std::string first = rules::colorCode(1, bright, foreground, background, blink);
     EXPECT_EQ(foreground, 37);
     EXPECT_EQ(background, 40);
-    EXPECT_EQ(door::colorCode(1, bright, foreground, background, blink), first);
+    EXPECT_EQ(rules::colorCode(1, bright, foreground, background, blink), first);
     EXPECT_EQ(foreground, 37);
     EXPECT_EQ(background, 40);
     // Out of range: unchanged.
     foreground = 12;
     background = -3;
-    door::colorCode(1, bright, foreground, background, blink);
+    rules::colorCode(1, bright, foreground, background, blink);
     EXPECT_EQ(foreground, 12);
     EXPECT_EQ(background, -3);
 }
@@ -90,7 +90,7 @@ TEST(ColorCode, AnsiLeavesTheAnsiNumbersInTheCallersColours) {
 TEST(ColorCode, OnlyAnsiChangesTheCallersColours) {
     for (int emulation : {0, 2, 5}) {
         int16_t bright = 1, foreground = 7, background = 0, blink = 0;
-        door::colorCode(emulation, bright, foreground, background, blink);
+        rules::colorCode(emulation, bright, foreground, background, blink);
         EXPECT_EQ(foreground, 7) << emulation;
         EXPECT_EQ(background, 0) << emulation;
     }
@@ -118,11 +118,11 @@ TEST(CursorCode, Table) {
     };
     for (const Case& c : cases) {
         int16_t row = c.row, column = c.column;
-        EXPECT_EQ(door::cursorCode(c.emulation, row, column), c.code)
+        EXPECT_EQ(rules::cursorCode(c.emulation, row, column), c.code)
             << "emulation " << c.emulation << " at " << c.row << "," << c.column;
         EXPECT_EQ(row, c.row);
         EXPECT_EQ(column, c.column);
-        EXPECT_EQ(door::cursorCodeOf(c.emulation, c.row, c.column), c.code);
+        EXPECT_EQ(rules::cursorCodeOf(c.emulation, c.row, c.column), c.code);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "door/TerminalCodes.h"
+#include "rules/TerminalCodes.h"
 #include "remote/TerminalEncoder.h"
 #include "support/ByteText.h"
 #include "support/TerminalDecoders.h"
@@ -196,7 +196,7 @@ TEST(TerminalEncoder, AnsiColoursAreTheBulletinsColours) {
         for (int foreground = 0; foreground < 8; ++foreground)
             for (int background = 0; background < 8; ++background) {
                 AnsiTerminal terminal(CharacterSet::codePage437);
-                terminal.apply(door::colorCodeOf(1, bright, foreground, background, 0));
+                terminal.apply(rules::colorCodeOf(1, bright, foreground, background, 0));
                 EXPECT_EQ(terminal.foreground(), foreground + 8 * bright);
                 EXPECT_EQ(terminal.background(), background);
                 EXPECT_TRUE(terminal.faults().empty());

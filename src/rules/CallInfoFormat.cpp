@@ -1,11 +1,8 @@
 // CALLINFO.BBS: a text file of at least 29 lines.
-#include <vector>
-
-#include "control/Run.h"
-#include "door/DropFiles.h"
+#include "rules/DropFileFormats.h"
 #include "shared/Text.h"
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 namespace {
 
@@ -28,11 +25,9 @@ std::string connectionForBaudCode(int code) {
 
 }  // namespace
 
-void readCallInfo(control::Run& run) {
-    std::vector<std::string> lines = readDropFileLines(run, 29);
-    if (lines.size() < 29) return;
-    CallerInfo& caller = run.caller;
-    storeAndSplitName(run, lines[0]);
+ParseResult parseCallInfo(std::span<const std::string> lines, CallerInfo& caller) {
+    if (lines.size() < 29) return {};
+    storeAndSplitName(caller, lines[0]);
     caller.setConnection(connectionForBaudCode(roundHalfEven16(numericValue(itemOf(lines[1])))));
     caller.minutesLeft = roundHalfEven16(numericValue(itemOf(lines[4])));
     caller.emulation = itemOf(lines[5]) == "COLOR" ? 1 : 0;
@@ -41,6 +36,7 @@ void readCallInfo(control::Run& run) {
     else
         caller.comPort = static_cast<int16_t>(portDigitValue(lines[28]) - 1);
     caller.localDisplay = -1;
+    return {};
 }
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

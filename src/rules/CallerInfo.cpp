@@ -1,9 +1,9 @@
 // Storing the caller's fields at their fixed widths.
-#include "door/CallerInfo.h"
+#include "rules/CallerInfo.h"
 
 #include "shared/Text.h"
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 std::string withoutControlCharacters(std::string_view text) {
     std::string out(text);
@@ -27,4 +27,4 @@ void CallerInfo::setConnection(std::string_view text) {
     connection = fixedWidth(text, connectionWidth);
 }
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

@@ -1,7 +1,7 @@
 // ANSI escape sequences and AVATAR codes.
-#include "door/TerminalCodes.h"
+#include "rules/TerminalCodes.h"
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 namespace {
 constexpr char esc = 27;
@@ -55,4 +55,4 @@ std::string cursorCodeOf(int emulation, int row, int column) {
     return cursorCode(emulation, r, c);
 }
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

@@ -1,25 +1,22 @@
 // PCBOARD.SYS: read by byte position, counted from 1.
-#include <vector>
-
-#include "control/Run.h"
-#include "door/DropFiles.h"
-#include "door/NameEntry.h"
+#include "rules/DropFileFormats.h"
+#include "rules/NameCapitalisation.h"
 #include "shared/Text.h"
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 namespace {
+
 constexpr size_t bytesRead = 126;
 
-std::string text(const std::vector<uint8_t>& bytes, size_t position, size_t count) {
+std::string text(std::span<const uint8_t> bytes, size_t position, size_t count) {
     return std::string(reinterpret_cast<const char*>(bytes.data()) + position - 1, count);
 }
+
 }  // namespace
 
-void readPcboardSys(control::Run& run) {
-    std::vector<uint8_t> bytes = readDropFileBytes(run, bytesRead);
-    if (bytes.size() < bytesRead) return;
-    CallerInfo& caller = run.caller;
+ParseResult parsePcboardSys(std::span<const uint8_t> bytes, CallerInfo& caller) {
+    if (bytes.size() < bytesRead) return {};
     caller.localDisplay = roundHalfEven16(numericValue(text(bytes, 1, 2)));
     caller.emulation = text(bytes, 12, 1) == "Y" ? 1 : 0;
     caller.setConnection(upperAscii(trimRight(text(bytes, 19, 5))));
@@ -28,6 +25,7 @@ void readPcboardSys(control::Run& run) {
     caller.minutesLeft =
         static_cast<int16_t>(static_cast<uint16_t>(bytes[109] | (bytes[110] << 8)));
     caller.comPort = static_cast<int16_t>(roundHalfEven16(numericValue(text(bytes, 126, 1))) - 1);
+    return {};
 }
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

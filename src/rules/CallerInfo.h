@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 struct CallerInfo {
     static constexpr size_t dropFilePathWidth = 40;
@@ -33,4 +33,4 @@ struct CallerInfo {
 // that no name can break a file's lines or send codes to a caller's terminal.
 std::string withoutControlCharacters(std::string_view text);
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ehoardy::door {
+namespace ehoardy::rules {
 
 // Colours are the eight PC text colours 0 to 7. Under ANSI the foreground and background
 // given are replaced by their ANSI numbers (the callers set fresh values before each call).
@@ -17,4 +17,4 @@ std::string cursorCode(int emulation, int16_t& row, int16_t& column);
 std::string colorCodeOf(int emulation, int bright, int foreground, int background, int blink);
 std::string cursorCodeOf(int emulation, int row, int column);
 
-}  // namespace ehoardy::door
+}  // namespace ehoardy::rules

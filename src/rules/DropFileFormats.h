@@ -1,0 +1,72 @@
+// The bulletin-board drop files as pure parsers: each format's lines or bytes become the
+// caller's fields, with no disk and no error trap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/CallerInfo.h"
+
+namespace ehoardy::rules {
+
+// What a parse could not get past: the error number the reading raises for it.
+struct ParseFailure {
+    int errorNumber = 0;
+    std::string detail;
+};
+// Nothing when the caller was filled; a failure leaves the fields before it filled, as a
+// reader that fails half-way leaves them.
+using ParseResult = std::optional<ParseFailure>;
+
+// CALLINFO.BBS (29 lines), DOOR.SYS (20 lines), DORINFOx.DEF and RBSINFOx.DEF (12 lines),
+// LASTUSxx.DAT (one 1083-byte record), PCBOARD.SYS (126 bytes, by position from 1). Fewer
+// lines or bytes than the format reads (what a skipped read gives) leave the caller as it is.
+ParseResult parseCallInfo(std::span<const std::string> lines, CallerInfo& caller);
+ParseResult parseDoorSys(std::span<const std::string> lines, CallerInfo& caller);
+ParseResult parseDorInfo(std::span<const std::string> lines, bool rbsFile, CallerInfo& caller);
+ParseResult parseLastUser(std::span<const uint8_t> bytes, CallerInfo& caller);
+ParseResult parsePcboardSys(std::span<const uint8_t> bytes, CallerInfo& caller);
+
+// What a format is read as: its first lines (text files) or its first bytes (binary ones).
+enum class DropFileReading { lines, bytes };
+
+struct DropFileContent {
+    std::vector<std::string> lines;
+    std::vector<uint8_t> bytes;
+    std::string_view typedName;  // the drop file's name as typed (RBSINFO is told by it)
+};
+
+struct DropFileFormat {
+    std::string_view namePart;  // the command line selects the format when it holds this
+    DropFileReading reading;
+    size_t count;  // lines or bytes read
+    ParseResult (*parse)(const DropFileContent& content, CallerInfo& caller);
+};
+
+// In the order the command line is tested: each format whose name part it holds is read,
+// whether or not an earlier one was.
+extern const std::array<DropFileFormat, 5> dropFileFormats;
+
+struct SplitName {
+    std::string firstName;
+    std::string fullName;
+};
+// First and full name from the 25 characters of a full name, trailing blanks included.
+SplitName splitCallerName(std::string_view fullName25);
+// Stores a full name and splits it into the caller's two name fields.
+void storeAndSplitName(CallerInfo& caller, std::string_view name);
+
+// DORINFO emulation numbers as the game counts them; RBSINFO files count one lower.
+int16_t mapDorInfoEmulation(int16_t value, bool rbsFile);
+
+// The text of a line up to its first comma, leading blanks skipped.
+std::string itemOf(std::string_view line);
+// The value of the port digit at the end of a port text such as COM2, COM2: or "COM2 ".
+int portDigitValue(std::string_view portText);
+
+}  // namespace ehoardy::rules
