@@ -11,17 +11,17 @@
 #include "platform/Display.h"
 #include "platform/script/Script.h"
 #include "platform/script/ScriptRunner.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::bench {
 
 std::string leagueBytes(int players) {
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(players) * records::PlayerRecord::bytes);
+    bytes.reserve(static_cast<size_t>(players) * rules::PlayerRecord::bytes);
     for (int i = 1; i <= players; ++i) {
-        records::PlayerRecord r;
+        rules::PlayerRecord r;
         r.name = "Player " + std::to_string(i);
-        r.name.resize(records::PlayerRecord::nameWidth, ' ');
+        r.name.resize(rules::PlayerRecord::nameWidth, ' ');
         r.lastDate = "05-13-2026";
         r.monthScore = (i * 7919) % 20000 * 50;
         r.wonLost = (i % 40) * 512 + i % 17;

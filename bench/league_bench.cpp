@@ -40,7 +40,7 @@ void writeLeague(int players) {
 void BM_ReadPlayerFileBytes(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(fullLeague);
-    const size_t bytes = static_cast<size_t>(fullLeague) * records::PlayerRecord::bytes;
+    const size_t bytes = static_cast<size_t>(fullLeague) * rules::PlayerRecord::bytes;
     std::unique_ptr<char[]> buffer(new char[bytes]);
     for (auto _ : state) {
         int fd = ::open(records::playerFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);

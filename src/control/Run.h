@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "control/Config.h"
 #include "control/SwitchSet.h"
 #include "display/Mouse.h"
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
-#include "rules/CallerInfo.h"
 #include "game/DiceGrid.h"
 #include "game/GameState.h"
 #include "game/RandomSource.h"
@@ -19,8 +17,10 @@
 #include "platform/Platform.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerFileChunks.h"
-#include "records/PlayerRecord.h"
 #include "records/Ranking.h"
+#include "rules/CallerInfo.h"
+#include "rules/Config.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::control {
 
@@ -40,7 +40,7 @@ struct Run {
     display::DieImages dice;
 
     rules::CallerInfo caller;
-    Config config;
+    rules::Config config;
     SwitchSet switches;
     // The drop-file path as the board typed it: case kept and not cut to 40.
     std::string dropFileTyped;
@@ -68,12 +68,12 @@ struct Run {
     bool makeUpGameActive = false;
     int16_t firstPlayer = -1;
 
-    records::PlayerRecord callerRecord;
+    rules::PlayerRecord callerRecord;
     records::Ranking ranking;
     // The buffer every step reads the player file through.
     records::PlayerFileChunks playerFileChunks;
     // The newest entry of the hall of fame read or written in this run: last month's champion.
-    records::HallOfFameEntry newestEntry;
+    rules::HallOfFameEntry newestEntry;
     game::RandomSource random;
     game::DiceGrid grid;
     game::GameState game;

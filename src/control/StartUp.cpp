@@ -2,7 +2,7 @@
 #include "control/StartUp.h"
 
 #include "control/CommandLine.h"
-#include "control/Config.h"
+#include "control/ConfigFile.h"
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
 #include "control/GameStart.h"

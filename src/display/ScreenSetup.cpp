@@ -42,12 +42,17 @@ std::vector<uint8_t> planeFileBytes(const std::vector<uint8_t>& plane) {
     return bytes;
 }
 
+size_t planeDataLength(std::span<const uint8_t, planeHeaderBytes> header) {
+    return header[5] | (header[6] << 8);
+}
+
 void loadScreenPlanes(platform::Files& files, Surface& surface) {
     for (int k = 0; k < 4; ++k) {
         platform::File file = files.openRead("homain" + std::to_string(k) + ".ega");
         auto header = file.readAt(0, planeHeaderBytes);
-        size_t length = header[5] | (header[6] << 8);
-        auto data = file.readAt(planeHeaderBytes, length);
+        auto data = file.readAt(planeHeaderBytes,
+                                planeDataLength(std::span<const uint8_t, planeHeaderBytes>(
+                                    header.data(), planeHeaderBytes)));
         surface.loadPlane(k, data);
     }
 }

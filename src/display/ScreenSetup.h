@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "display/ImageBlock.h"
@@ -53,6 +54,8 @@ DieImages loadDieImages(platform::Files& files);
 // The plane files' header: a marker byte, a segment and an offset (ignored), the length n.
 constexpr size_t planeHeaderBytes = 7;
 std::vector<uint8_t> planeFileBytes(const std::vector<uint8_t>& plane);
+// The number of picture bytes the header of a plane file gives (its length n).
+size_t planeDataLength(std::span<const uint8_t, planeHeaderBytes> header);
 
 // Paints the board background from the four plane files; a plane whose file holds fewer
 // than 28000 bytes keeps the rest as it was.

@@ -5,10 +5,10 @@
 
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
-#include "rules/CallerInfo.h"
-#include "rules/TerminalCodes.h"
 #include "records/PlayerFile.h"
 #include "records/Standings.h"
+#include "rules/CallerInfo.h"
+#include "rules/TerminalCodes.h"
 
 namespace ehoardy::records {
 
@@ -31,7 +31,7 @@ std::string bulletinText(const control::Run& run, int emulation) {
     line(cursorCodeOf(emulation, 1, 31) + colorCodeOf(emulation, 1, 7, 0, 0) +
          "--* H O A R D Y *--" + cursorCodeOf(emulation, 2, 37) +
          colorCodeOf(emulation, 0, 3, 0, 0) + "Top Ten");
-    const HallOfFameEntry& champion = run.newestEntry;
+    const rules::HallOfFameEntry& champion = run.newestEntry;
     line(cursorCodeOf(emulation, 4, 30) + colorCodeOf(emulation, 0, 3, 0, 0) +
          "Last Month's Champion" +
          cursorCodeOf(emulation, 5, championColumn(champion.champion, champion.scoreText)) +

@@ -30,7 +30,7 @@ constexpr std::array<const char*, 5> calendarLines = {
 
 }  // namespace
 
-void newDayReset(PlayerRecord& record, const std::string& today) {
+void newDayReset(rules::PlayerRecord& record, const std::string& today) {
     if (record.lastDate == today) return;
     ++record.daysPlayed;
     record.gamesToday = 0;
@@ -40,7 +40,7 @@ void newDayReset(PlayerRecord& record, const std::string& today) {
 }
 
 void showDayCounters(control::Run& run) {
-    const PlayerRecord& r = run.callerRecord;
+    const rules::PlayerRecord& r = run.callerRecord;
     run.text.draw(4, 15, 0, 4, numberText(r.gamesToday));
     run.text.draw(4, 21, 0, 4, numberText(run.gamesAllowed));
     run.text.draw(8, 22, 0, 4, "        ");
@@ -58,7 +58,7 @@ std::optional<std::string> monthName(int month) {
 }
 
 void makeUpScreen(control::Run& run) {
-    PlayerRecord& r = run.callerRecord;
+    rules::PlayerRecord& r = run.callerRecord;
     // At or above the allowance: a sysop who lowers it during a day (3 taken, 2 allowed) still
     // has it apply. The allowance counts as its value rounded halves to even ("1.5" is 2).
     if (r.makeUpsToday >= roundHalfEven16(numericValue(run.config.makeUpAllowance()))) return;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::control {
 struct Run;
@@ -15,7 +15,7 @@ namespace ehoardy::records {
 
 // Brings a record to `today` (mm-dd-yyyy): one more day played, no games and no make-ups
 // yet, today's bit set. A record already on today is left as it is.
-void newDayReset(PlayerRecord& record, const std::string& today);
+void newDayReset(rules::PlayerRecord& record, const std::string& today);
 void showDayCounters(control::Run& run);
 // "January" to "December"; nothing for any other number.
 std::optional<std::string> monthName(int month);

@@ -1,8 +1,6 @@
 // Reading and writing the hall of fame, the month check and the hall-of-fame screen.
 #include "records/HallOfFame.h"
 
-#include <algorithm>
-
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
@@ -17,70 +15,6 @@ namespace {
 
 constexpr int keptEntries = 12;
 
-// Reads fields as the sequential input of a text file does: a quoted field up to its closing
-// quote (commas inside kept), an unquoted one up to a comma or the line end.
-class FieldReader {
-  public:
-    explicit FieldReader(const std::string& text) : text_(text) {}
-
-    bool atEnd() {
-        size_t at = at_;
-        while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\r' || text_[at] == '\n'))
-            ++at;
-        return at >= text_.size();
-    }
-
-    // False when the text ended before the field.
-    bool next(std::string& field) {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\r' || text_[at_] == '\n'))
-            ++at_;
-        if (at_ >= text_.size()) return false;
-        field.clear();
-        if (text_[at_] == '"') {
-            size_t close = text_.find('"', at_ + 1);
-            if (close == std::string::npos) close = text_.size();
-            field = text_.substr(at_ + 1, close - at_ - 1);
-            at_ = close + 1;
-            while (at_ < text_.size() && text_[at_] != ',' && text_[at_] != '\n')
-                ++at_;
-        } else {
-            size_t end = at_;
-            while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' &&
-                   text_[end] != '\n')
-                ++end;
-            field = trimRight(text_.substr(at_, end - at_));
-            at_ = end;
-        }
-        if (at_ < text_.size() && text_[at_] == ',') ++at_;
-        return true;
-    }
-
-  private:
-    const std::string& text_;
-    size_t at_ = 0;
-};
-
-struct Parsed {
-    std::vector<HallOfFameEntry> entries;
-    bool cutShort = false;
-};
-
-Parsed parse(const std::string& text) {
-    Parsed parsed;
-    FieldReader reader(text);
-    while (!reader.atEnd()) {
-        HallOfFameEntry entry;
-        if (!reader.next(entry.month) || !reader.next(entry.champion) ||
-            !reader.next(entry.scoreText)) {
-            parsed.cutShort = true;
-            break;
-        }
-        parsed.entries.push_back(entry);
-    }
-    return parsed;
-}
-
 std::string wholeFile(platform::File& file) {
     std::string text;
     while (!file.atEnd())
@@ -89,11 +23,11 @@ std::string wholeFile(platform::File& file) {
 }
 
 // The entries of the file; a missing file is created by the error trap and read again.
-std::vector<HallOfFameEntry> readEntries(control::Run& run, int section) {
+std::vector<rules::HallOfFameEntry> readEntries(control::Run& run, int section) {
     return control::guarded(run, 300, [&] {
         platform::File file = run.files.openRead(hallOfFameName);
         return control::guarded(run, section, [&] {
-            Parsed parsed = parse(wholeFile(file));
+            rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(file));
             if (parsed.cutShort)
                 throw platform::StepFailure{platform::error_number::inputPastEnd,
                                             "an entry of the hall of fame is cut short"};
@@ -102,23 +36,22 @@ std::vector<HallOfFameEntry> readEntries(control::Run& run, int section) {
     });
 }
 
-void appendEntry(control::Run& run, const HallOfFameEntry& entry, int section) {
+void appendEntry(control::Run& run, const rules::HallOfFameEntry& entry, int section) {
     control::guarded(run, section, [&] {
         platform::File file = run.files.append(hallOfFameName);
-        file.write(entryLine(entry));
+        file.write(rules::entryLine(entry));
     });
 }
 
 void trimToTwelve(control::Run& run, int count) {
     control::guarded(run, 56, [&] {
-        std::vector<HallOfFameEntry> entries;
         {
             platform::File from = run.files.openRead(hallOfFameName);
             platform::File to = run.files.create(hallOfFameCopyName);
-            Parsed parsed = parse(wholeFile(from));
+            rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(from));
             size_t drop = static_cast<size_t>(count - keptEntries);
             for (size_t i = drop; i < parsed.entries.size(); ++i) {
-                to.write(entryLine(parsed.entries[i]));
+                to.write(rules::entryLine(parsed.entries[i]));
                 run.newestEntry = parsed.entries[i];
             }
         }
@@ -128,21 +61,6 @@ void trimToTwelve(control::Run& run, int count) {
 }
 
 }  // namespace
-
-std::string fieldText(std::string_view text) {
-    std::string field(text);
-    std::replace(field.begin(), field.end(), '"', '\'');
-    return field;
-}
-
-std::string entryLine(const HallOfFameEntry& entry) {
-    return "\"" + fieldText(entry.month) + "\",\"" + fieldText(entry.champion) + "\",\"" +
-           fieldText(entry.scoreText) + "\"\r\n";
-}
-
-std::vector<HallOfFameEntry> parseEntries(const std::string& text) {
-    return parse(text).entries;
-}
 
 int readHallOfFame(control::Run& run) {
     auto entries = readEntries(run, 52);
@@ -156,19 +74,19 @@ void monthCheck(control::Run& run) {
     int lastMonth = month == 1 ? 12 : month - 1;
     if (n == 0) {
         // The seed's month carries the leading blank of a number, except in January.
-        HallOfFameEntry seed{month == 1 ? "12" : numberText(lastMonth), "Nobody", "0"};
+        rules::HallOfFameEntry seed{month == 1 ? "12" : numberText(lastMonth), "Nobody", "0"};
         appendEntry(run, seed, 52);
         run.newestEntry = seed;
     }
     if (lastMonth == static_cast<int>(numericValue(run.newestEntry.month))) return;
 
-    HallOfFameEntry entry;
+    rules::HallOfFameEntry entry;
     entry.month = std::to_string(lastMonth);
     loadRanking(run);
     if (n == 1 && run.newestEntry.champion == "Nobody")
         control::guarded(run, 54, [&] { run.files.remove(hallOfFameName); });
     // As the file will give it back: a quote in the name is an apostrophe there.
-    entry.champion = fieldText(trimRight(run.ranking[1].name));
+    entry.champion = rules::fieldText(trimRight(run.ranking[1].name));
     entry.scoreText = formatThousands(run.ranking[1].score);
     appendEntry(run, entry, 54);
     run.newestEntry = entry;
@@ -187,7 +105,7 @@ void showHallOfFame(control::Run& run) {
     auto entries = readEntries(run, 335);
     int row = 16;
     std::string monthText;
-    for (const HallOfFameEntry& entry : entries) {
+    for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
         if (auto name = monthName(static_cast<int>(numericValue(entry.month)))) monthText = *name;
         run.text.draw(row, 18, 14, 0, monthText);

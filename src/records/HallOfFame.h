@@ -2,9 +2,7 @@
 // the month check that archives a champion and starts a new month's league.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "rules/HallOfFame.h"
 
 namespace ehoardy::control {
 struct Run;
@@ -14,20 +12,6 @@ namespace ehoardy::records {
 
 constexpr const char* hallOfFameName = "hoardy.hof";
 constexpr const char* hallOfFameCopyName = "hoardy.tmp";
-
-struct HallOfFameEntry {
-    std::string month;
-    std::string champion;
-    std::string scoreText;
-};
-
-// A field as the file can hold it: a quote would end the field early, so it is written as an
-// apostrophe.
-std::string fieldText(std::string_view text);
-// One line of the file: three quoted fields separated by commas, ended by CR LF.
-std::string entryLine(const HallOfFameEntry& entry);
-// Every entry of the file's text, oldest first; quoted fields keep the commas inside them.
-std::vector<HallOfFameEntry> parseEntries(const std::string& text);
 
 // Reads every entry and keeps the last one as the newest; the number of entries. A missing
 // file is created empty and read again.

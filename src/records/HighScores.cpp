@@ -34,7 +34,7 @@ void showHighScores(control::Run& run) {
     loadRanking(run);
     run.surface.clear();
     control::statusLine(run);
-    const HallOfFameEntry& champion = run.newestEntry;
+    const rules::HallOfFameEntry& champion = run.newestEntry;
     run.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
     run.text.draw(2, 35, 12, 0, "High Scores");
     run.text.draw(4, 30, 12, 0, "Last Month's Champion");

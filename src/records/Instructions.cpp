@@ -8,6 +8,7 @@
 #include "control/KeyInput.h"
 #include "control/Run.h"
 #include "control/TitleScreen.h"
+#include "rules/InstructionPages.h"
 
 namespace ehoardy::records {
 
@@ -37,13 +38,13 @@ void showInstructions(control::Run& run) {
         return read;
     });
     run.surface.setColors(15, 0);
-    for (const std::string& line : lines) {
-        if (line == "\xFF") {
-            pageEnd(run);
-            clearPage(run);
-        } else {
+    std::vector<std::vector<std::string>> pages = rules::instructionPages(lines);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        for (const std::string& line : pages[page])
             run.surface.print(line, true);
-        }
+        if (page + 1 == pages.size()) break;
+        pageEnd(run);
+        clearPage(run);
     }
     pageEnd(run);
 }

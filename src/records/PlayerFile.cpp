@@ -1,8 +1,6 @@
 // The player file's records: look-up, bookings and the ranking.
 #include "records/PlayerFile.h"
 
-#include <cstring>
-
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "records/DayCounters.h"
@@ -13,8 +11,7 @@ namespace ehoardy::records {
 platform::File openPlayerFile(control::Run& run) {
     return control::guarded(run, 310, [&] {
         platform::File file = run.files.openRecords(playerFileName);
-        double records = static_cast<double>(file.length()) / PlayerRecord::bytes;
-        run.playerCount = roundHalfEven16(records);
+        run.playerCount = rules::playerCountOf(file.length());
         return file;
     });
 }
@@ -25,22 +22,18 @@ platform::File findOrAddPlayer(control::Run& run) {
     // they are equal as bytes, so the caller's name is padded once and every record compared
     // in place. A name longer than the field matches no record.
     std::string wanted = trimRight(run.caller.fullName);
-    if (wanted.size() <= PlayerRecord::nameWidth) {
-        std::string key = fixedWidth(wanted, PlayerRecord::nameWidth);
+    if (wanted.size() <= rules::PlayerRecord::nameWidth) {
+        std::string key = fixedWidth(wanted, rules::PlayerRecord::nameWidth);
         int found = control::guarded(run, 60, [&] {
             int number = 0;
             run.playerFileChunks.forEach(
                 file, run.playerCount, [&](int first, const uint8_t* records, int count) {
-                    for (int i = 0; i < count; ++i) {
-                        const uint8_t* record =
-                            records + static_cast<size_t>(i) * PlayerRecord::bytes;
-                        if (std::memcmp(record + PlayerRecord::nameAt, key.data(), key.size()) != 0)
-                            continue;
-                        run.callerRecord = PlayerRecord::decode(record);
-                        number = first + i + 1;
-                        return false;
-                    }
-                    return true;
+                    int at = rules::findRecordByName(records, count, key);
+                    if (at < 0) return true;
+                    run.callerRecord = rules::PlayerRecord::decode(
+                        records + static_cast<size_t>(at) * rules::PlayerRecord::bytes);
+                    number = first + at + 1;
+                    return false;
                 });
             return number;
         });
@@ -57,19 +50,13 @@ platform::File findOrAddPlayer(control::Run& run) {
         ++run.playerCount;
         run.callerRecordNumber = run.playerCount;
     }
-    PlayerRecord& r = run.callerRecord;
-    r.name = fixedWidth(run.caller.fullName, PlayerRecord::nameWidth);
-    r.lastDate = std::string(PlayerRecord::dateWidth, ' ');
-    r.monthScore = 0;
-    r.daysMask = 0;
-    r.daysPlayed = 0;
-    r.wonLost = 0;
+    rules::startNewRecord(run.callerRecord, run.caller.fullName);
     return file;
 }
 
 void writePlayerInto(control::Run& run, platform::File& file) {
     auto bytes = run.callerRecord.encode();
-    file.writeAt(static_cast<int64_t>(run.callerRecordNumber - 1) * PlayerRecord::bytes,
+    file.writeAt(static_cast<int64_t>(run.callerRecordNumber - 1) * rules::PlayerRecord::bytes,
                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -117,7 +104,7 @@ void loadRanking(control::Run& run) {
                 file, run.playerCount, [&](int first, const uint8_t* records, int count) {
                     for (int i = 0; i < count; ++i)
                         ranking.put(first + i,
-                                    records + static_cast<size_t>(i) * PlayerRecord::bytes);
+                                    records + static_cast<size_t>(i) * rules::PlayerRecord::bytes);
                     return true;
                 });
             return true;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/Files.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::control {
 struct Run;

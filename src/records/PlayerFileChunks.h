@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/Files.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::records {
 
@@ -24,12 +24,12 @@ class PlayerFileChunks {
     // record cut short by an outside writer reads as far as it goes, padded with 0.
     template <class Visit>
     void forEach(platform::File& file, int count, Visit&& visit) {
-        constexpr size_t chunkBytes = recordsPerChunk * PlayerRecord::bytes;
+        constexpr size_t chunkBytes = recordsPerChunk * rules::PlayerRecord::bytes;
         if (!buffer_) buffer_ = std::make_unique_for_overwrite<uint8_t[]>(chunkBytes);
         for (int first = 0; first < count; first += recordsPerChunk) {
             int records = std::min(recordsPerChunk, count - first);
-            size_t wanted = static_cast<size_t>(records) * PlayerRecord::bytes;
-            size_t got = file.readInto(static_cast<int64_t>(first) * PlayerRecord::bytes,
+            size_t wanted = static_cast<size_t>(records) * rules::PlayerRecord::bytes;
+            size_t got = file.readInto(static_cast<int64_t>(first) * rules::PlayerRecord::bytes,
                                        {buffer_.get(), wanted});
             std::memset(buffer_.get() + got, 0, wanted - got);
             if (!visit(first, static_cast<const uint8_t*>(buffer_.get()), records)) return;

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "records/FixedText.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace ehoardy::records {
 
 class Ranking {
   public:
     struct Entry {
-        FixedText<PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
-        FixedText<PlayerRecord::dateWidth> date;
+        FixedText<rules::PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
+        FixedText<rules::PlayerRecord::dateWidth> date;
         int32_t score = 0;
         int32_t wonLost = 0;
     };

@@ -6,7 +6,8 @@
 #   tests/fuzz/run-fuzz.sh [BUILD_DIR] [TARGET ...]
 #
 # BUILD_DIR (default: build-fuzz) is the fuzz build's own folder, configured here when it is
-# new. TARGET is one of call_info door_sys dor_info last_user pcboard_sys (default: all).
+# new (and configured again otherwise). TARGET is one of call_info door_sys dor_info last_user pcboard_sys hall_of_fame
+# (default: all).
 # Environment:
 #   FUZZ_RUNS   inputs per target (default 1000000)
 #   FUZZ_OUT    where grown corpora, crash inputs and logs go (default BUILD_DIR/fuzz-runs;
@@ -22,7 +23,7 @@ source_dir=$(cd "$here/../.." && pwd)
 build_dir=${1:-$source_dir/build-fuzz}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(call_info door_sys dor_info last_user pcboard_sys)
+[ ${#targets[@]} -eq 0 ] && targets=(call_info door_sys dor_info last_user pcboard_sys hall_of_fame)
 
 runs=${FUZZ_RUNS:-1000000}
 jobs=${FUZZ_JOBS:-2}
@@ -31,6 +32,8 @@ cxx=${CXX:-clang++}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER="$cxx" -DEHOARDY_FUZZ=ON -DEHOARDY_BENCH=OFF >/dev/null
+else
+    cmake "$build_dir" >/dev/null
 fi
 build_dir=$(cd "$build_dir" && pwd)
 out=${FUZZ_OUT:-$build_dir/fuzz-runs}

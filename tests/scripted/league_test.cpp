@@ -13,7 +13,7 @@
 #include "display/ScreenSetup.h"
 #include "platform/Framebuffer.h"
 #include "records/HighScores.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 #include "scripted/ScriptedRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -32,7 +32,7 @@ struct Player {
 std::string playerFile(const std::vector<Player>& players) {
     std::string bytes;
     for (const Player& p : players) {
-        records::PlayerRecord r;
+        rules::PlayerRecord r;
         r.name = p.name;
         r.name.resize(25, ' ');
         r.lastDate = p.date;

@@ -9,14 +9,14 @@
 #include "records/Bulletins.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerFile.h"
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
 namespace ehoardy {
 namespace {
 
-using records::PlayerRecord;
+using rules::PlayerRecord;
 
 PlayerRecord player(const std::string& name, int32_t score, const std::string& date,
                     int32_t wonLost) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "control/CommandLine.h"
-#include "control/Config.h"
+#include "rules/Config.h"
 #include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
@@ -121,7 +121,7 @@ TEST(Config, BoundsAreAppliedToTheText) {
         {"10.4", "10", "10", "10", 10}, {"10", "10.5", "10", "10", 10},
     };
     for (const Case& c : cases) {
-        control::Config config;
+        rules::Config config;
         config.lines[4] = c.games;
         config.lines[5] = c.makeUps;
         config.applyBounds();

@@ -21,7 +21,7 @@ namespace ehoardy {
 namespace {
 
 namespace fs = std::filesystem;
-using records::PlayerRecord;
+using rules::PlayerRecord;
 
 PlayerRecord record(const std::string& name, int32_t score, int32_t wonLost = 0,
                     const std::string& date = "05-13-2026") {

@@ -1,9 +1,11 @@
 // The record's byte layout: texts padded with blanks, integers little-endian.
-#include "records/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
+
+#include <cstring>
 
 #include "shared/Text.h"
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 namespace {
 
@@ -57,4 +59,26 @@ int16_t PlayerRecord::int16At(const uint8_t* record, size_t at) {
     return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
 }
 
-}  // namespace ehoardy::records
+int16_t playerCountOf(int64_t fileBytes) {
+    return roundHalfEven16(static_cast<double>(fileBytes) / PlayerRecord::bytes);
+}
+
+int findRecordByName(const uint8_t* records, int count, std::string_view nameKey) {
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* record = records + static_cast<size_t>(i) * PlayerRecord::bytes;
+        if (std::memcmp(record + PlayerRecord::nameAt, nameKey.data(), nameKey.size()) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void startNewRecord(PlayerRecord& record, std::string_view fullName) {
+    record.name = fixedWidth(fullName, PlayerRecord::nameWidth);
+    record.lastDate = std::string(PlayerRecord::dateWidth, ' ');
+    record.monthScore = 0;
+    record.daysMask = 0;
+    record.daysPlayed = 0;
+    record.wonLost = 0;
+}
+
+}  // namespace ehoardy::rules

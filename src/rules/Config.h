@@ -3,15 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
-namespace ehoardy::control {
-
-struct Run;
+namespace ehoardy::rules {
 
 struct Config {
+    static constexpr size_t lineCount = 7;
     // Lines 1 to 7 as read; lines 1, 2 and 7 are reserved.
-    std::array<std::string, 7> lines;
+    std::array<std::string, lineCount> lines;
 
     const std::string& ansiBulletinPath() const { return lines[2]; }
     const std::string& avatarBulletinPath() const { return lines[3]; }
@@ -25,9 +25,7 @@ struct Config {
     void applyBounds();
 };
 
-constexpr const char* configFileName = "hoconfig.dta";
+// The settings from the file's seven lines, with the bounds applied.
+Config parseConfig(std::span<const std::string, Config::lineCount> lines);
 
-// Reads the configuration in section 10 of the error log.
-void readConfig(Run& run);
-
-}  // namespace ehoardy::control
+}  // namespace ehoardy::rules

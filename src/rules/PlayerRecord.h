@@ -4,8 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 struct PlayerRecord {
     static constexpr size_t bytes = 53;
@@ -43,4 +44,15 @@ struct PlayerRecord {
     static int16_t int16At(const uint8_t* record, size_t at);
 };
 
-}  // namespace ehoardy::records
+// The whole file's records, as the steps see them.
+//
+// The players a file of `fileBytes` bytes numbers: its records, rounded halves to even.
+int16_t playerCountOf(int64_t fileBytes);
+// The index of the first of `count` records in a row whose 25 name bytes are `nameKey`'s (a
+// name padded to the field); -1 when none is.
+int findRecordByName(const uint8_t* records, int count, std::string_view nameKey);
+// The record a new player starts from: the full name, no date, no score, no days and no
+// games won or lost. The games and make-up games of today are left as they were.
+void startNewRecord(PlayerRecord& record, std::string_view fullName);
+
+}  // namespace ehoardy::rules

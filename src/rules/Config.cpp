@@ -1,0 +1,28 @@
+// The configuration's lines, their bounds and the games a day.
+#include "rules/Config.h"
+
+#include <algorithm>
+
+#include "shared/Text.h"
+
+namespace ehoardy::rules {
+
+int16_t Config::gamesAllowed() const {
+    return roundHalfEven16(numericValue(gamesPerDay()));
+}
+
+void Config::applyBounds() {
+    if (numericValue(lines[4]) < 0) lines[4] = "1";
+    if (numericValue(lines[4]) > 10) lines[4] = "10";
+    if (numericValue(lines[5]) < 0) lines[5] = "0";
+    if (numericValue(lines[5]) > 10) lines[5] = "10";
+}
+
+Config parseConfig(std::span<const std::string, Config::lineCount> lines) {
+    Config config;
+    std::copy(lines.begin(), lines.end(), config.lines.begin());
+    config.applyBounds();
+    return config;
+}
+
+}  // namespace ehoardy::rules

@@ -1,0 +1,84 @@
+// The hall of fame's fields and lines.
+#include "rules/HallOfFame.h"
+
+#include <algorithm>
+
+#include "shared/Text.h"
+
+namespace ehoardy::rules {
+
+namespace {
+
+// Reads fields as the sequential input of a text file does: a quoted field up to its closing
+// quote (commas inside kept), an unquoted one up to a comma or the line end.
+class FieldReader {
+  public:
+    explicit FieldReader(std::string_view text) : text_(text) {}
+
+    bool atEnd() {
+        size_t at = at_;
+        while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\r' || text_[at] == '\n'))
+            ++at;
+        return at >= text_.size();
+    }
+
+    // False when the text ended before the field.
+    bool next(std::string& field) {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\r' || text_[at_] == '\n'))
+            ++at_;
+        if (at_ >= text_.size()) return false;
+        field.clear();
+        if (text_[at_] == '"') {
+            size_t close = text_.find('"', at_ + 1);
+            if (close == std::string_view::npos) close = text_.size();
+            field = std::string(text_.substr(at_ + 1, close - at_ - 1));
+            at_ = close + 1;
+            while (at_ < text_.size() && text_[at_] != ',' && text_[at_] != '\n')
+                ++at_;
+        } else {
+            size_t end = at_;
+            while (end < text_.size() && text_[end] != ',' && text_[end] != '\r' &&
+                   text_[end] != '\n')
+                ++end;
+            field = trimRight(text_.substr(at_, end - at_));
+            at_ = end;
+        }
+        if (at_ < text_.size() && text_[at_] == ',') ++at_;
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+}  // namespace
+
+std::string fieldText(std::string_view text) {
+    std::string field(text);
+    std::replace(field.begin(), field.end(), '"', '\'');
+    return field;
+}
+
+std::string entryLine(const HallOfFameEntry& entry) {
+    return "\"" + fieldText(entry.month) + "\",\"" + fieldText(entry.champion) + "\",\"" +
+           fieldText(entry.scoreText) + "\"\r\n";
+}
+
+HallOfFameEntries parseEntries(std::string_view text) {
+    HallOfFameEntries parsed;
+    FieldReader reader(text);
+    while (!reader.atEnd()) {
+        HallOfFameEntry entry;
+        if (!reader.next(entry.month) || !reader.next(entry.champion) ||
+            !reader.next(entry.scoreText)) {
+            parsed.cutShort = true;
+            break;
+        }
+        parsed.entries.push_back(entry);
+    }
+    return parsed;
+}
+
+}  // namespace ehoardy::rules
