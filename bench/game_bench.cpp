@@ -33,7 +33,7 @@ void BM_DrawBoard(benchmark::State& state) {
     control::Run& run = *game.run;
     const int16_t dice[9] = {-1, -5, 13, 13, 13, 5, 2, 4, 6};
     for (int i = 0; i < 9; ++i)
-        run.grid.at(i / 3 + 1, i % 3 + 1) = dice[i];
+        run.game.grid.at(i / 3 + 1, i % 3 + 1) = dice[i];
     run.game.playerScore = 1050;
     run.game.computerScore = 1500;
     run.game.turnPoints = 150;

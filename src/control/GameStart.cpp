@@ -61,7 +61,7 @@ void startGame(Run& run) {
     if (run.gamesAllowed < run.callerRecord.gamesToday) endOfPlay(run);
     records::showDayCounters(run);
     run.text.draw(10, 21, 0, 4, numberText(run.callerRecord.daysPlayed));
-    run.firstPlayer = -1;
+    run.game.firstPlayer = -1;
     game::playGame(run);
 }
 

@@ -54,7 +54,7 @@ void switchMouse(Run& run) {
         run.mouseOn = false;
         run.mouse.hide();
     } else if (run.mouseAvailable) {
-        game::drawSelectionFrame(run, run.selectionRow, run.selectionColumn, 1);
+        game::drawSelectionFrame(run, run.game.selection.row, run.game.selection.column, 1);
         run.mouseOn = true;
         run.mouse.show();
     }

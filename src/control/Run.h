@@ -10,15 +10,13 @@
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
-#include "game/DiceGrid.h"
-#include "game/GameState.h"
-#include "game/RandomSource.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerFileChunks.h"
 #include "records/Ranking.h"
 #include "rules/CallerInfo.h"
+#include "rules/Game.h"
 #include "rules/Config.h"
 #include "rules/PlayerRecord.h"
 
@@ -55,18 +53,14 @@ struct Run {
     std::string lastKey;
     bool mouseOn = false;
     bool mouseAvailable = false;
-    int16_t selectionRow = 1;  // the keyboard selection on the dice
-    int16_t selectionColumn = 1;
 
     // Start-up and the menu.
     std::string ansiIntroducer = "\x1b[";
-    int16_t delaySetting = 2;
     int16_t gamesAllowed = 0;
     int16_t playerCount = 0;
     int16_t callerRecordNumber = 0;
     bool makeUpOffer = true;
     bool makeUpGameActive = false;
-    int16_t firstPlayer = -1;
 
     rules::PlayerRecord callerRecord;
     records::Ranking ranking;
@@ -74,9 +68,7 @@ struct Run {
     records::PlayerFileChunks playerFileChunks;
     // The newest entry of the hall of fame read or written in this run: last month's champion.
     rules::HallOfFameEntry newestEntry;
-    game::RandomSource random;
-    game::DiceGrid grid;
-    game::GameState game;
+    rules::Game game;
 };
 
 }  // namespace ehoardy::control

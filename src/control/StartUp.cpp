@@ -62,10 +62,10 @@ void menuLoop(Run& run) {
 }  // namespace
 
 void runProgram(Run& run, const std::string& typedCommandLine) {
-    run.random.seed(run.platform.secondsSinceMidnight());
+    run.game.random.seed(run.platform.secondsSinceMidnight());
     run.minuteMark = run.platform.timeOfDay().substr(3, 2);
     run.ansiIntroducer = "\x1b[";
-    run.delaySetting = 2;
+    run.game.delaySetting = 2;
     readConfig(run);
     guarded(run, 10, [&] { identifyCaller(run, typedCommandLine); });
     records::openPlayerFile(run).close();

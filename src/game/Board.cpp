@@ -6,8 +6,8 @@
 #include "control/Run.h"
 #include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
-#include "game/DiceGrid.h"
 #include "records/DayCounters.h"
+#include "rules/TurnRules.h"
 #include "shared/Text.h"
 
 namespace ehoardy::game {
@@ -23,7 +23,7 @@ void showSum(control::Run& run, int32_t value) {
 }
 
 void drawKnob(control::Run& run) {
-    int x = 548 + 8 * run.delaySetting;
+    int x = 548 + 8 * run.game.delaySetting;
     run.surface.fill(x, 56, x + 6, 65, 0);
     run.surface.fill(x - 2, 57, x + 4, 67, 13);
     run.surface.box(x - 1, 58, x + 3, 66, 11);
@@ -31,17 +31,16 @@ void drawKnob(control::Run& run) {
 
 }  // namespace
 
-void drawDie(control::Run& run, int row, int column, DieKind kind) {
-    int x = dieX[column - 1];
-    int y = dieY[row - 1];
+void drawDie(control::Run& run, rules::Place place, DieKind kind) {
+    int x = dieX[place.column - 1];
+    int y = dieY[place.row - 1];
     if (kind == DieKind::erased) {
         run.surface.fill(x - 2, y - 2, x + 94, y + 54, 1);
         return;
     }
-    int value = run.grid.at(row, column);
-    if (!onTable(value)) return;
+    int face = rules::faceOf(run.game.grid.at(place));
     const display::ImageBlock& image =
-        kind == DieKind::normal ? run.dice.normal(value) : run.dice.highlighted(value);
+        kind == DieKind::normal ? run.dice.normal(face) : run.dice.highlighted(face);
     control::guarded(run, 266, [&] { run.surface.putImage(x, y, image); });
 }
 
@@ -65,24 +64,25 @@ void showScores(control::Run& run) {
     run.text.draw(7, 22, 0, 4, formatThousands(run.game.computerScore));
 }
 
-void showTurnPoints(control::Run& run) {
+void showPoints(control::Run& run, int32_t points) {
     run.text.draw(5, 21, 0, 4, "        ");
-    run.text.draw(5, 22, 0, 4, formatThousands(run.game.turnPoints));
+    run.text.draw(5, 22, 0, 4, formatThousands(points));
+}
+
+void showTurnPoints(control::Run& run) {
+    showPoints(run, run.game.turnPoints);
 }
 
 void showPickTotal(control::Run& run) {
-    run.text.draw(5, 21, 0, 4, "        ");
-    run.text.draw(5, 22, 0, 4, formatThousands(run.game.pickTotal));
+    showPoints(run, run.game.pickTotal);
 }
 
 void showPlayerSum(control::Run& run) {
-    int32_t more =
-        run.game.turnPoints < run.game.pickTotal ? run.game.pickTotal : run.game.turnPoints;
-    showSum(run, run.game.playerScore + more);
+    showSum(run, rules::playerSum(run.game));
 }
 
 void showComputerSum(control::Run& run) {
-    showSum(run, run.game.computerScore + run.game.turnPoints);
+    showSum(run, rules::computerSum(run.game));
 }
 
 void drawSumBox(control::Run& run) {
@@ -112,11 +112,12 @@ void drawDelayIndicator(control::Run& run) {
 
 void adjustDelay(control::Run& run) {
     const std::string& key = run.lastKey;
-    bool slower = (key == "<" || key == ",") && run.delaySetting > 0;
-    bool faster = (key == ">" || key == ".") && run.delaySetting < 4;
+    int16_t& delay = run.game.delaySetting;
+    bool slower = (key == "<" || key == ",") && delay > 0;
+    bool faster = (key == ">" || key == ".") && delay < 4;
     if (!slower && !faster) return;
     run.surface.fill(545, 56, 585, 67, 4);
-    run.delaySetting = static_cast<int16_t>(run.delaySetting + (faster ? 1 : -1));
+    delay = static_cast<int16_t>(delay + (faster ? 1 : -1));
     drawKnob(run);
     run.lastKey.clear();
 }
@@ -136,22 +137,17 @@ void drawBoard(control::Run& run) {
     showScores(run);
     showTurnPoints(run);
     showTurnLabel(run, run.game.turnLabel);
-    run.grid.inColumnOrder([&](int row, int column, int16_t& value) {
-        if (selected(value)) {
-            // Drawn highlighted from the face it shows.
-            int16_t kept = value;
-            value = static_cast<int16_t>(value - 10);
-            drawDie(run, row, column, DieKind::highlighted);
-            value = kept;
-        } else if (setAside(value)) {
-            drawDie(run, row, column, DieKind::erased);
-        } else {
-            drawDie(run, row, column, DieKind::normal);
-        }
+    run.game.grid.inColumnOrder([&](int row, int column, int16_t value) {
+        if (rules::selected(value))
+            drawDie(run, {row, column}, DieKind::highlighted);
+        else if (rules::setAside(value))
+            drawDie(run, {row, column}, DieKind::erased);
+        else if (rules::onTable(value))
+            drawDie(run, {row, column}, DieKind::normal);
     });
     drawSumBox(run);
     drawDelayIndicator(run);
-    if (run.game.turnLabel == playerTurnLabel)
+    if (run.game.turnLabel == rules::playerTurnLabel)
         showPlayerSum(run);
     else
         showComputerSum(run);

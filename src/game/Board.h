@@ -2,7 +2,10 @@
 // points, sum box, delay indicator; and the redraw of the whole board.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "rules/DiceGrid.h"
 
 namespace ehoardy::control {
 struct Run;
@@ -12,13 +15,16 @@ namespace ehoardy::game {
 
 enum class DieKind { erased = 0, normal = 1, highlighted = 3 };
 
-// One die place; normal and highlighted draw nothing unless the value is a face 1 to 6.
-void drawDie(control::Run& run, int row, int column, DieKind kind);
+// One die place: erased, or the face its value shows (normal or highlighted), whether it is
+// on the table or selected.
+void drawDie(control::Run& run, rules::Place place, DieKind kind);
 void drawBoard(control::Run& run);
 // The player's name, trailing blanks removed, centred on row 2 of the left panel.
 void showPlayerName(control::Run& run);
 void showTurnLabel(control::Run& run, std::string_view label);
 void showScores(control::Run& run);
+// The turn's points (or the pick total) in the box of row 5.
+void showPoints(control::Run& run, int32_t points);
 void showTurnPoints(control::Run& run);
 void showPickTotal(control::Run& run);
 void showPlayerSum(control::Run& run);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "control/Run.h"
-#include "game/DiceGrid.h"
+#include "rules/SelectionMoves.h"
 
 namespace ehoardy::game {
 
@@ -51,17 +51,17 @@ std::optional<std::pair<int, int>> diePlace(int vertical, int horizontal) {
     return std::nullopt;
 }
 
+rules::Click clickAt(int vertical, int horizontal) {
+    rules::Click click;
+    if (const char* key = areaKey(vertical, horizontal))
+        click.areaKey = key;
+    else if (auto place = diePlace(vertical, horizontal))
+        click.die = rules::Place{place->first, place->second};
+    return click;
+}
+
 void clickMap(control::Run& run, int vertical, int horizontal) {
-    if (const char* key = areaKey(vertical, horizontal)) {
-        run.lastKey = key;
-        return;
-    }
-    if (auto place = diePlace(vertical, horizontal)) {
-        if (setAside(run.grid.at(place->first, place->second))) return;
-        run.selectionRow = static_cast<int16_t>(place->first);
-        run.selectionColumn = static_cast<int16_t>(place->second);
-        run.lastKey = "5";
-    }
+    if (auto key = rules::clickKey(clickAt(vertical, horizontal), run.game)) run.lastKey = *key;
 }
 
 }  // namespace ehoardy::game

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "rules/SelectionMoves.h"
+
 namespace ehoardy::control {
 struct Run;
 }
@@ -16,6 +18,9 @@ namespace ehoardy::game {
 const char* areaKey(int vertical, int horizontal);
 // The die place (row, column) of a position; nothing outside the nine places.
 std::optional<std::pair<int, int>> diePlace(int vertical, int horizontal);
+
+// What a click at a pixel position means: an area's key or a die place.
+rules::Click clickAt(int vertical, int horizontal);
 
 // Sets the last key from a click, and moves the keyboard selection to a clicked die that is
 // not set aside. A click elsewhere leaves the last key as it was.

@@ -5,37 +5,31 @@
 #include "control/KeyInput.h"
 #include "control/Run.h"
 #include "game/Board.h"
-#include "game/Dice.h"
+#include "game/DiceOnBoard.h"
 #include "game/MessageLine.h"
 #include "game/Opponent.h"
 #include "game/Selection.h"
 #include "records/DayCounters.h"
 #include "records/PlayerFile.h"
+#include "rules/TurnRules.h"
 
 namespace ehoardy::game {
 
 namespace {
 
-enum class TurnEnd { otherSide, win };
+using rules::TurnEnd;
 
 void draw(control::Run& run, const char* message) {
     clearMessage(run);
     showMessage(run, message);
 }
 
-TurnEnd bank(control::Run& run) {
-    GameState& g = run.game;
-    if (g.playerScore + g.turnPoints > winningLine) return TurnEnd::win;
-    g.playerScore += g.turnPoints;
-    return TurnEnd::otherSide;
-}
-
 TurnEnd playersTurn(control::Run& run) {
-    GameState& g = run.game;
-    g.turnLabel = playerTurnLabel;
+    rules::Game& g = run.game;
+    g.turnLabel = rules::playerTurnLabel;
     showScores(run);
     showTurnLabel(run, g.turnLabel);
-    freshDice(run);
+    rules::freshDice(g.grid);
     g.turnPoints = 0;
     g.pickTotal = 0;
     showTurnPoints(run);
@@ -49,15 +43,15 @@ TurnEnd playersTurn(control::Run& run) {
             do {
                 key = control::waitForKey(run, true);
             } while (key != "R" && key != "\r" && key != "P");
-            if (key == "P") return bank(run);
-            freshDice(run);
+            if (key == "P") return rules::bank(g);
+            rules::freshDice(g.grid);
             continue;
         }
         showMessage(run, "Rolling...");
-        run.grid.inColumnOrder([&](int row, int column, int16_t& value) {
-            if (onTable(value)) drawDie(run, row, column, DieKind::normal);
+        g.grid.inColumnOrder([&](int row, int column, int16_t value) {
+            if (rules::onTable(value)) drawDie(run, {row, column}, DieKind::normal);
         });
-        if (!countFaces(run)) {
+        if (!rules::countFaces(g)) {
             draw(run, "No points were rolled, H O A R D Y !");
             control::waitSeconds(run, 2);
             return TurnEnd::otherSide;
@@ -68,7 +62,7 @@ TurnEnd playersTurn(control::Run& run) {
             case SelectionEnd::rollOn:
                 continue;
             case SelectionEnd::bank:
-                return bank(run);
+                return rules::bank(g);
             case SelectionEnd::win:
                 return TurnEnd::win;
         }
@@ -94,24 +88,22 @@ TurnEnd playersTurn(control::Run& run) {
 }
 
 // The winner banks the turn; the loser of this game begins the next.
-void announceWin(control::Run& run, int32_t& winnerScore, const char* message, int16_t nextFirst) {
-    winnerScore += run.game.turnPoints;
-    run.game.turnPoints = 0;
+void announceWin(control::Run& run, rules::Winner winner, const char* message) {
+    rules::endGame(run.game, winner);
     showTurnPoints(run);
     showScores(run);
     draw(run, message);
-    run.firstPlayer = nextFirst;
     control::waitSeconds(run, 2);
 }
 
 [[noreturn]] void playerWins(control::Run& run) {
-    announceWin(run, run.game.playerScore, "You beat me, human!", 0);
+    announceWin(run, rules::Winner::player, "You beat me, human!");
     records::recordWin(run, run.game.playerScore, 90);
     afterGame(run);
 }
 
 [[noreturn]] void computerWins(control::Run& run) {
-    announceWin(run, run.game.computerScore, "I win! I win!", 1);
+    announceWin(run, rules::Winner::computer, "I win! I win!");
     records::recordLoss(run, run.game.computerScore, 100);
     afterGame(run);
 }
@@ -119,9 +111,8 @@ void announceWin(control::Run& run, int32_t& winnerScore, const char* message, i
 }  // namespace
 
 void forfeitQuestion(control::Run& run) {
-    GameState& g = run.game;
     clearMessage(run);
-    bool penalty = g.computerScore > 7500 && g.playerScore + g.turnPoints < g.computerScore;
+    bool penalty = rules::forfeitPenalised(run.game);
     showMessage(run, penalty ? "Quit, forfeit game and $10,000 points? (y/N)"
                              : "Quit and forfeit game? (y/N)");
     for (;;) {
@@ -136,13 +127,13 @@ void forfeitQuestion(control::Run& run) {
 }
 
 void playGame(control::Run& run) {
-    GameState& g = run.game;
+    rules::Game& g = run.game;
     if (run.mouseAvailable) run.mouse.reset();
     drawSumBox(run);
     g.playerScore = 0;
     g.computerScore = 0;
-    if (run.firstPlayer == -1) run.firstPlayer = static_cast<int16_t>(firstPlayerCoin(run));
-    bool playersTurnNext = run.firstPlayer != 0;
+    if (g.firstPlayer == -1) g.firstPlayer = static_cast<int16_t>(firstPlayerCoin(run));
+    bool playersTurnNext = g.firstPlayer != 0;
     for (;;) {
         if (playersTurnNext) {
             if (playersTurn(run) == TurnEnd::win) playerWins(run);

@@ -1,4 +1,4 @@
-// The computer's turn: its fixed strategy, its comments and remarks.
+// The computer's turn: its choices drawn as it makes them, its comments and remarks.
 #pragma once
 
 namespace ehoardy::control {
@@ -13,11 +13,9 @@ enum class ComputerTurnEnd { playersTurn, win };
 ComputerTurnEnd computersTurn(control::Run& run);
 
 // From the counts of the last count of the table: triples (or two triples) of 3s and 2s, then
-// every 1 and 5 on the table. Whether anything was selected.
+// every 1 and 5 on the table, drawn highlighted. Whether anything was selected.
 bool pickExtras(control::Run& run);
 // Selects every die on the table, with a boast when there was one.
 void takeTheRest(control::Run& run);
-// Selects the first `count` dice on the table showing `face`, in column order.
-void selectFace(control::Run& run, int face, int count);
 
 }  // namespace ehoardy::game

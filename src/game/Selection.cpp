@@ -1,84 +1,20 @@
-// The selection loop: every key of its table, the wrap and the skip over set-aside dice.
+// The selection loop: every key of its table, drawn as the moves of the dice change them.
 #include "game/Selection.h"
 
 #include "control/KeyInput.h"
 #include "control/Run.h"
 #include "game/Board.h"
-#include "game/Dice.h"
+#include "game/DiceOnBoard.h"
 #include "game/GameFlow.h"
 #include "game/MessageLine.h"
 #include "game/SelectionFrame.h"
 #include "records/Instructions.h"
+#include "rules/SelectionMoves.h"
 #include "shared/Text.h"
 
 namespace ehoardy::game {
 
 namespace {
-
-struct Move {
-    int row;
-    int column;
-};
-
-// The move of each keypad key, and the skip move used while the die under the selection is
-// set aside (along the line across the key's direction for the four straight moves).
-Move keyMove(char key) {
-    switch (key) {
-        case '1':
-            return {1, -1};
-        case '2':
-            return {1, 0};
-        case '3':
-            return {1, 1};
-        case '4':
-            return {0, -1};
-        case '6':
-            return {0, 1};
-        case '7':
-            return {-1, -1};
-        case '8':
-            return {-1, 0};
-        case '9':
-            return {-1, 1};
-        default:
-            return {0, 0};
-    }
-}
-
-Move skipMove(char key) {
-    switch (key) {
-        case '1':
-            return {-1, 1};
-        case '2':
-            return {0, 1};
-        case '3':
-            return {1, 1};
-        case '4':
-            return {-1, 0};
-        case '6':
-            return {1, 0};
-        case '7':
-            return {-1, -1};
-        case '8':
-            return {0, -1};
-        case '9':
-            return {1, -1};
-        default:
-            return {0, 0};
-    }
-}
-
-int wrapped(int index) {
-    return index < 1 ? 3 : index > 3 ? 1 : index;
-}
-
-Place step(Place at, Move move) {
-    return {wrapped(at.row + move.row), wrapped(at.column + move.column)};
-}
-
-bool isMoveKey(const std::string& key) {
-    return key.size() == 1 && key[0] >= '1' && key[0] <= '9' && key[0] != '5';
-}
 
 // The release wakes the wait at once; the time is only how often to look again without one.
 constexpr int releaseLookMs = 1000;
@@ -90,33 +26,19 @@ void waitForRelease(control::Run& run) {
 }
 
 void toggle(control::Run& run) {
-    int16_t& value = run.grid.at(run.selectionRow, run.selectionColumn);
-    GameState& g = run.game;
-    if (selected(value)) {
-        value = static_cast<int16_t>(value - 10);
-        drawDie(run, run.selectionRow, run.selectionColumn, DieKind::normal);
-        --g.selectionCounts[static_cast<size_t>(value)];
-    } else if (onTable(value)) {
-        drawDie(run, run.selectionRow, run.selectionColumn, DieKind::highlighted);
-        ++g.selectionCounts[static_cast<size_t>(value)];
-        value = static_cast<int16_t>(value + 10);
-    } else {
-        return;
-    }
-    g.pickTotal = selectionValue(run);
+    rules::Place place = run.game.selection;
+    rules::Toggle toggled = rules::toggleDie(run.game, place);
+    if (toggled == rules::Toggle::none) return;
+    drawDie(run, place,
+            toggled == rules::Toggle::selected ? DieKind::highlighted : DieKind::normal);
     showPickTotal(run);
 }
 
 void selectAll(control::Run& run) {
-    GameState& g = run.game;
-    run.grid.inRowOrder([&](int row, int column, int16_t& value) {
-        if (!onTable(value)) return;
-        drawDie(run, row, column, DieKind::highlighted);
-        ++g.selectionCounts[static_cast<size_t>(value)];
-        g.pickTotal = selectionValue(run);
-        showPickTotal(run);
-        value = static_cast<int16_t>(value + 10);
-    });
+    for (const rules::SelectedDie& die : rules::selectAll(run.game)) {
+        drawDie(run, die.place, DieKind::highlighted);
+        showPoints(run, die.pickTotal);
+    }
 }
 
 void refused(control::Run& run) {
@@ -129,100 +51,96 @@ void refused(control::Run& run) {
 bool directSelection(control::Run& run) {
     int row = roundHalfEven16(numericValue(control::waitForKey(run, true)));
     int column = roundHalfEven16(numericValue(control::waitForKey(run, true)));
-    if (row < 1 || row > 3 || column < 1 || column > 3) return false;
-    if (run.grid.at(row, column) <= 0) return false;
-    run.selectionRow = static_cast<int16_t>(row);
-    run.selectionColumn = static_cast<int16_t>(column);
+    std::optional<rules::Place> place = rules::directPlace(run.game.grid, row, column);
+    if (!place) return false;
+    run.game.selection = *place;
     return true;
 }
 
 void frame(control::Run& run, int colour) {
-    drawSelectionFrame(run, run.selectionRow, run.selectionColumn, colour);
+    drawSelectionFrame(run, run.game.selection.row, run.game.selection.column, colour);
+}
+
+// What a key of the selection did.
+enum class KeyOutcome { next, prompt, restart, rollOn, bank, win };
+
+KeyOutcome answer(control::Run& run, std::string key) {
+    rules::Game& g = run.game;
+    if (key == "\x16") {
+        if (!directSelection(run)) return KeyOutcome::next;
+        key.assign(1, '5');
+    }
+    bool toggled = key == "5" || key == " ";
+    if (toggled) toggle(run);
+    frame(run, 1);
+    if (rules::isMoveKey(key)) {
+        g.selection = rules::moveSelection(g.grid, g.selection, key[0]);
+    } else if (key == "\r") {
+        if (scoreSelection(run)) return KeyOutcome::rollOn;
+        refused(run);
+        return KeyOutcome::restart;
+    } else if (key == "E") {
+        bool valid = scoreSelection(run);
+        if (g.playerScore + g.turnPoints > rules::winningLine) return KeyOutcome::win;
+        if (valid) return KeyOutcome::bank;
+        refused(run);
+        return KeyOutcome::restart;
+    } else if (key == "A") {
+        selectAll(run);
+        toggled = true;
+    } else if (key == "H") {
+        records::showInstructions(run);
+        drawBoard(run);
+        frame(run, 0);
+        return KeyOutcome::prompt;
+    } else if (key == "R") {
+        drawBoard(run);
+        frame(run, 0);
+        return KeyOutcome::prompt;
+    } else if (key == "Q") {
+        forfeitQuestion(run);
+        frame(run, 0);
+        return KeyOutcome::prompt;
+    } else if (key == "<" || key == "," || key == ">" || key == ".") {
+        adjustDelay(run);
+        frame(run, 0);
+        return KeyOutcome::next;
+    }
+    frame(run, 0);
+    if (toggled) showPlayerSum(run);
+    waitForRelease(run);
+    return KeyOutcome::next;
 }
 
 }  // namespace
 
-Place moveSelection(const control::Run& run, Place from, char key) {
-    Place at = step(from, keyMove(key));
-    // A straight move into a line whose three dice are all set aside moves on in the key's
-    // direction to the next line; the line of the starting die always has one to rest on.
-    for (int lines = 0; lines < 3; ++lines) {
-        for (int tries = 0; tries < 3 && setAside(run.grid.at(at.row, at.column)); ++tries)
-            at = step(at, skipMove(key));
-        if (!setAside(run.grid.at(at.row, at.column))) return at;
-        at = step(at, keyMove(key));
-    }
-    return from;
-}
-
 SelectionEnd selectDice(control::Run& run) {
-    GameState& g = run.game;
-restart:
-    g.pickTotal = 0;
-    {
-        bool found = false;
-        run.grid.inColumnOrder([&](int row, int column, int16_t& value) {
-            if (!found && value > 0) {
-                run.selectionRow = static_cast<int16_t>(row);
-                run.selectionColumn = static_cast<int16_t>(column);
-                found = true;
-            }
-        });
-    }
-    frame(run, 0);
-prompt:
-    clearMessage(run);
-    showMessage(run, "Make your selection(s)");
-    for (;;) {
-        if (run.mouseOn) run.mouse.show();
-        waitForRelease(run);
-        std::string key = control::waitForKey(run, true);
-        if (run.mouseOn) run.mouse.hide();
-        if (key == "\x16") {
-            if (!directSelection(run)) continue;
-            key.assign(1, '5');
-        }
-        bool toggled = key == "5" || key == " ";
-        if (toggled) toggle(run);
-        frame(run, 1);
-        if (isMoveKey(key)) {
-            Place to = moveSelection(run, {run.selectionRow, run.selectionColumn}, key[0]);
-            run.selectionRow = static_cast<int16_t>(to.row);
-            run.selectionColumn = static_cast<int16_t>(to.column);
-        } else if (key == "\r") {
-            if (scoreSelection(run)) return SelectionEnd::rollOn;
-            refused(run);
-            goto restart;
-        } else if (key == "E") {
-            bool valid = scoreSelection(run);
-            if (g.playerScore + g.turnPoints > winningLine) return SelectionEnd::win;
-            if (valid) return SelectionEnd::bank;
-            refused(run);
-            goto restart;
-        } else if (key == "A") {
-            selectAll(run);
-            toggled = true;
-        } else if (key == "H") {
-            records::showInstructions(run);
-            drawBoard(run);
-            frame(run, 0);
-            goto prompt;
-        } else if (key == "R") {
-            drawBoard(run);
-            frame(run, 0);
-            goto prompt;
-        } else if (key == "Q") {
-            forfeitQuestion(run);
-            frame(run, 0);
-            goto prompt;
-        } else if (key == "<" || key == "," || key == ">" || key == ".") {
-            adjustDelay(run);
-            frame(run, 0);
-            continue;
-        }
+    for (;;) {  // a refused selection starts again
+        run.game.pickTotal = 0;
+        if (auto first = rules::firstSelectable(run.game.grid)) run.game.selection = *first;
         frame(run, 0);
-        if (toggled) showPlayerSum(run);
-        waitForRelease(run);
+        KeyOutcome outcome = KeyOutcome::prompt;
+        while (outcome == KeyOutcome::prompt) {
+            clearMessage(run);
+            showMessage(run, "Make your selection(s)");
+            do {
+                if (run.mouseOn) run.mouse.show();
+                waitForRelease(run);
+                std::string key = control::waitForKey(run, true);
+                if (run.mouseOn) run.mouse.hide();
+                outcome = answer(run, key);
+            } while (outcome == KeyOutcome::next);
+        }
+        switch (outcome) {
+            case KeyOutcome::rollOn:
+                return SelectionEnd::rollOn;
+            case KeyOutcome::bank:
+                return SelectionEnd::bank;
+            case KeyOutcome::win:
+                return SelectionEnd::win;
+            default:
+                break;
+        }
     }
 }
 

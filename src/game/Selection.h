@@ -16,12 +16,4 @@ SelectionEnd selectDice(control::Run& run);
 // One look at the keyboard without waiting, made before every roll.
 void pollDelayKeys(control::Run& run);
 
-// Where the keyboard selection goes from (row, column) for a movement key, skipping set-aside
-// dice; the keys of the keypad, "1" to "9" but "5".
-struct Place {
-    int row;
-    int column;
-};
-Place moveSelection(const control::Run& run, Place from, char key);
-
 }  // namespace ehoardy::game

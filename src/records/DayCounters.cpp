@@ -118,7 +118,7 @@ void makeUpScreen(control::Run& run) {
             showDayCounters(run);
             ++r.makeUpsToday;
             run.surface.fill(260, 321, 645, 20, 1);
-            run.firstPlayer = -1;
+            run.game.firstPlayer = -1;
             game::drawDelayIndicator(run);
             run.text.setShadow(false);
             game::playGame(run);

@@ -28,13 +28,13 @@ void GameRunTest::start(std::string_view script, std::string_view clock) {
 
 void GameRunTest::set(const Nine& values) {
     for (int i = 0; i < 9; ++i)
-        run_->grid.at(i / 3 + 1, i % 3 + 1) = static_cast<int16_t>(values[static_cast<size_t>(i)]);
+        run_->game.grid.at(i / 3 + 1, i % 3 + 1) = static_cast<int16_t>(values[static_cast<size_t>(i)]);
 }
 
 Nine GameRunTest::grid() const {
     Nine values{};
     for (int i = 0; i < 9; ++i)
-        values[static_cast<size_t>(i)] = run_->grid.at(i / 3 + 1, i % 3 + 1);
+        values[static_cast<size_t>(i)] = run_->game.grid.at(i / 3 + 1, i % 3 + 1);
     return values;
 }
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "control/CommandLine.h"
-#include "rules/Config.h"
 #include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "rules/NameCapitalisation.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
+#include "rules/Config.h"
+#include "rules/NameCapitalisation.h"
 #include "shared/Text.h"
 
 namespace ehoardy {

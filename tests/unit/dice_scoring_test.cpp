@@ -11,7 +11,8 @@
 #include "control/Run.h"
 #include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
-#include "game/Dice.h"
+#include "game/DiceOnBoard.h"
+#include "rules/Dice.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -27,8 +28,8 @@ using test::shown;
 
 class DiceTest : public test::GameRunTest {};
 
-game::FaceCounts counts(std::initializer_list<int> faces) {
-    game::FaceCounts c{};
+rules::FaceCounts counts(std::initializer_list<int> faces) {
+    rules::FaceCounts c{};
     for (int face : faces)
         ++c[static_cast<size_t>(face)];
     return c;
@@ -65,8 +66,8 @@ TEST(Points, TableOfCounts) {
         std::string faces;
         for (int f : c.faces)
             faces += std::to_string(f) + " ";
-        EXPECT_EQ(game::pointsOf(counts(c.faces)), c.points) << faces;
-        EXPECT_EQ(game::holdsPoints(counts(c.faces)), c.holds) << faces;
+        EXPECT_EQ(rules::pointsOf(counts(c.faces)), c.points) << faces;
+        EXPECT_EQ(rules::holdsPoints(counts(c.faces)), c.holds) << faces;
     }
 }
 
@@ -185,7 +186,7 @@ TEST_F(DiceTest, TurnPointsPast32767DoNotWrap) {
 
     set({11, 11, 11, 1, 1, 1, 1, 1, 1});
     run_->game.selectionCounts = counts({1, 1, 1});
-    EXPECT_EQ(game::selectionValue(*run_), 36000);
+    EXPECT_EQ(rules::selectionValue(run_->game), 36000);
 }
 
 TEST_F(DiceTest, SelectionValueAddsTheSelectedDiceUnchecked) {
@@ -203,23 +204,23 @@ TEST_F(DiceTest, SelectionValueAddsTheSelectedDiceUnchecked) {
     for (const Case& c : cases) {
         run_->game.selectionCounts = counts(c.selected);
         run_->game.turnPoints = c.turnPoints;
-        EXPECT_EQ(game::selectionValue(*run_), c.value) << c.turnPoints;
+        EXPECT_EQ(rules::selectionValue(run_->game), c.value) << c.turnPoints;
     }
 }
 
 TEST_F(DiceTest, CountingTheTableLeavesSelectedAndSetAsideDiceOut) {
     start();
     set({1, 11, -1, 5, 15, -5, 2, 2, 2});
-    EXPECT_TRUE(game::countFaces(*run_));
+    EXPECT_TRUE(rules::countFaces(run_->game));
     EXPECT_EQ(run_->game.faceCounts, counts({1, 5, 2, 2, 2}));
 
     set({2, 2, 3, 3, 4, 4, 6, 6, -1});
-    EXPECT_FALSE(game::countFaces(*run_));
+    EXPECT_FALSE(rules::countFaces(run_->game));
     EXPECT_EQ(run_->game.faceCounts, counts({2, 2, 3, 3, 4, 4, 6, 6}));
 
     // Set-aside 1s and selected 5s do not count as points on the table.
     set({-1, -1, 15, 2, 3, 4, 6, 2, 3});
-    EXPECT_FALSE(game::countFaces(*run_));
+    EXPECT_FALSE(rules::countFaces(run_->game));
 }
 
 TEST_F(DiceTest, RollingGivesNewFacesInRowOrderToTheDiceOnTheTable) {
@@ -228,7 +229,7 @@ TEST_F(DiceTest, RollingGivesNewFacesInRowOrderToTheDiceOnTheTable) {
     EXPECT_TRUE(game::rollDice(*run_));
     EXPECT_EQ(shown(grid()), shown({-1, 6, -2, 5, 4, -3, 3, 2, 1}));
 
-    game::freshDice(*run_);
+    rules::freshDice(run_->game.grid);
     EXPECT_EQ(shown(grid()), shown({1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(game::rollDice(*run_));
     EXPECT_EQ(shown(grid()), shown({1, 2, 3, 4, 5, 6, 1, 2, 3}));
@@ -252,10 +253,10 @@ TEST(Rolls, TheRollIsSeededAfreshFromTheClock) {
         auto platform = test::scriptedPlatform("");
         control::Run run(*platform);
         for (int i = 0; i < drawsBefore; ++i)
-            run.random.uniform(*platform);
+            game::draw(run);
         game::rollDice(run);
         std::string faces;
-        run.grid.inRowOrder([&](int, int, int16_t& v) { faces += std::to_string(v); });
+        run.game.grid.inRowOrder([&](int, int, int16_t v) { faces += std::to_string(v); });
         return faces;
     };
     std::string plain = facesAfter(0);

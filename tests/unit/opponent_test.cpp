@@ -12,8 +12,9 @@
 #include "control/Run.h"
 #include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
-#include "game/Dice.h"
+#include "game/DiceOnBoard.h"
 #include "game/Opponent.h"
+#include "rules/Dice.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -323,7 +324,7 @@ TEST_F(OpponentTest, WholeTurnsFromGivenRolls) {
         start(t.script);
         run_->game.playerScore = t.player;
         run_->game.computerScore = t.computer;
-        run_->delaySetting = t.delay;
+        run_->game.delaySetting = t.delay;
         EXPECT_EQ(game::computersTurn(*run_), t.end) << t.what;
         EXPECT_EQ(joined(messages()), joined(t.said)) << t.what;
         EXPECT_EQ(run_->game.computerScore, t.computerAfter) << t.what;
@@ -372,7 +373,7 @@ TEST_F(OpponentTest, ExtrasAreTriplesOf3sAnd2sAndEvery1And5) {
     start("");
     for (const Case& c : cases) {
         set(c.before);
-        game::countFaces(*run_);
+        rules::countFaces(run_->game);
         EXPECT_EQ(game::pickExtras(*run_), c.any) << c.what;
         EXPECT_EQ(shown(grid()), shown(c.after)) << c.what;
     }

@@ -14,6 +14,7 @@
 #include "game/ClickMap.h"
 #include "game/Selection.h"
 #include "game/SelectionFrame.h"
+#include "rules/SelectionMoves.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -22,8 +23,8 @@ namespace ehoardy {
 namespace {
 
 namespace fs = std::filesystem;
-using game::Place;
 using game::SelectionEnd;
+using rules::Place;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
 using test::Nine;
@@ -45,7 +46,8 @@ class SelectionTest : public test::GameRunTest {
     // 'x' marks a set-aside die, anything else a 2 on the table; row order.
     void setAside(std::string_view pattern) {
         for (int i = 0; i < 9; ++i)
-            run_->grid.at(i / 3 + 1, i % 3 + 1) = pattern[static_cast<size_t>(i)] == 'x' ? -2 : 2;
+            run_->game.grid.at(i / 3 + 1, i % 3 + 1) =
+                pattern[static_cast<size_t>(i)] == 'x' ? -2 : 2;
     }
 };
 
@@ -98,7 +100,7 @@ TEST_F(SelectionTest, KeyMovesWrapAndSkip) {
     start();
     for (const Case& c : cases) {
         setAside(c.aside);
-        Place to = game::moveSelection(*run_, c.from, c.key);
+        Place to = rules::moveSelection(run_->game.grid, c.from, c.key);
         EXPECT_EQ(shown(to), shown(c.to))
             << c.aside << " from " << shown(c.from) << " key " << c.key;
     }
@@ -114,13 +116,13 @@ TEST_F(SelectionTest, EveryMoveEndsOnADieStillInPlay) {
         for (int i = 0; i < 9; ++i)
             if (mask & (1 << i)) pattern[static_cast<size_t>(i)] = 'x';
         setAside(pattern);
-        auto aside = [&](int row, int column) { return run_->grid.at(row, column) < 0; };
+        auto aside = [&](int row, int column) { return run_->game.grid.at(row, column) < 0; };
         auto wrap = [](int i) { return (i + 2) % 3 + 1; };
         for (int start = 0; start < 9; ++start) {
             Place from{start / 3 + 1, start % 3 + 1};
             if (aside(from.row, from.column)) continue;
             for (char key : keys) {
-                Place to = game::moveSelection(*run_, from, key);
+                Place to = rules::moveSelection(run_->game.grid, from, key);
                 ASSERT_FALSE(aside(to.row, to.column))
                     << pattern << " from " << shown(from) << " key " << key;
                 int step = key == '4' || key == '8' ? -1 : 1;
@@ -198,27 +200,27 @@ TEST(ClickMap, DiePlacesHaveExclusiveBounds) {
 TEST_F(SelectionTest, AClickMovesTheSelectionOrGivesTheAreasKey) {
     start();
     setAside("x........");
-    run_->selectionRow = 2;
-    run_->selectionColumn = 2;
+    run_->game.selection.row = 2;
+    run_->game.selection.column = 2;
     run_->lastKey = "before";
 
     game::clickMap(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
     EXPECT_EQ(run_->lastKey, "before");
-    EXPECT_EQ(run_->selectionRow, 2);
-    EXPECT_EQ(run_->selectionColumn, 2);
+    EXPECT_EQ(run_->game.selection.row, 2);
+    EXPECT_EQ(run_->game.selection.column, 2);
 
     game::clickMap(*run_, 133, 330);  // between the rows: nothing
     EXPECT_EQ(run_->lastKey, "before");
 
     game::clickMap(*run_, 230, 530);  // row 3, column 3
     EXPECT_EQ(run_->lastKey, "5");
-    EXPECT_EQ(run_->selectionRow, 3);
-    EXPECT_EQ(run_->selectionColumn, 3);
+    EXPECT_EQ(run_->game.selection.row, 3);
+    EXPECT_EQ(run_->game.selection.column, 3);
 
     game::clickMap(*run_, 189, 80);  // the bank area; the selection stays
     EXPECT_EQ(run_->lastKey, "E");
-    EXPECT_EQ(run_->selectionRow, 3);
-    EXPECT_EQ(run_->selectionColumn, 3);
+    EXPECT_EQ(run_->game.selection.row, 3);
+    EXPECT_EQ(run_->game.selection.column, 3);
 }
 
 struct Loop {
@@ -403,23 +405,23 @@ TEST_F(SelectionTest, DelayKeysInTheSelection) {
     for (const Case& c : cases) {
         start(std::string(c.keys) + "key 5\nkey Enter\n");
         set({1, 2, 2, 3, 3, 4, 4, 6, 6});
-        run_->delaySetting = c.before;
+        run_->game.delaySetting = c.before;
         EXPECT_EQ(game::selectDice(*run_), SelectionEnd::rollOn) << c.keys;
-        EXPECT_EQ(run_->delaySetting, c.after) << c.keys;
+        EXPECT_EQ(run_->game.delaySetting, c.after) << c.keys;
     }
 }
 
 TEST_F(SelectionTest, TheDelayKeysAreLookedAtOnceBeforeARoll) {
     start("key x\nkey <\nkey .\n");
     game::pollDelayKeys(*run_);  // x is used up without effect
-    EXPECT_EQ(run_->delaySetting, 2);
+    EXPECT_EQ(run_->game.delaySetting, 2);
     game::pollDelayKeys(*run_);
-    EXPECT_EQ(run_->delaySetting, 1);
+    EXPECT_EQ(run_->game.delaySetting, 1);
     EXPECT_EQ(run_->lastKey, "");
     game::pollDelayKeys(*run_);
-    EXPECT_EQ(run_->delaySetting, 2);
+    EXPECT_EQ(run_->game.delaySetting, 2);
     game::pollDelayKeys(*run_);  // no key waiting
-    EXPECT_EQ(run_->delaySetting, 2);
+    EXPECT_EQ(run_->game.delaySetting, 2);
 }
 
 TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {

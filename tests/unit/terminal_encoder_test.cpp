@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/TerminalCodes.h"
 #include "remote/TerminalEncoder.h"
+#include "rules/TerminalCodes.h"
 #include "support/ByteText.h"
 #include "support/TerminalDecoders.h"
 

@@ -3,18 +3,16 @@
 
 #include <cstdint>
 
-#include "platform/Platform.h"
-
-namespace ehoardy::game {
+namespace ehoardy::rules {
 
 class RandomSource {
   public:
     void seed(double secondsSinceMidnight);
-    // A uniform number 0 <= r < 1; the scripted mode may give it instead.
-    double uniform(platform::Platform& platform);
+    // The next uniform number 0 <= r < 1.
+    double next();
 
   private:
     uint64_t state_ = 0x853C49E6748FEA9BULL;
 };
 
-}  // namespace ehoardy::game
+}  // namespace ehoardy::rules

@@ -1,9 +1,9 @@
 // A small 64-bit generator (splitmix64); any uniform generator seeded from the clock serves.
-#include "game/RandomSource.h"
+#include "rules/RandomSource.h"
 
 #include <cstring>
 
-namespace ehoardy::game {
+namespace ehoardy::rules {
 
 void RandomSource::seed(double secondsSinceMidnight) {
     uint64_t bits = 0;
@@ -11,8 +11,7 @@ void RandomSource::seed(double secondsSinceMidnight) {
     state_ = bits ^ 0x9E3779B97F4A7C15ULL;
 }
 
-double RandomSource::uniform(platform::Platform& platform) {
-    if (auto scripted = platform.scriptedDraw()) return *scripted;
+double RandomSource::next() {
     state_ += 0x9E3779B97F4A7C15ULL;
     uint64_t z = state_;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -21,4 +20,4 @@ double RandomSource::uniform(platform::Platform& platform) {
     return static_cast<double>(z >> 11) * (1.0 / 9007199254740992.0);
 }
 
-}  // namespace ehoardy::game
+}  // namespace ehoardy::rules

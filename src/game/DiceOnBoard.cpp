@@ -1,0 +1,47 @@
+// The run's draws, the rolls and the scoring with their drawing.
+#include "game/DiceOnBoard.h"
+
+#include "control/Run.h"
+#include "game/Board.h"
+
+namespace ehoardy::game {
+
+double draw(control::Run& run) {
+    if (auto scripted = run.platform.scriptedDraw()) return *scripted;
+    return run.game.random.next();
+}
+
+int rollDie(control::Run& run) {
+    return rules::dieFace(draw(run));
+}
+
+int firstPlayerCoin(control::Run& run) {
+    return rules::firstPlayerCoin(draw(run));
+}
+
+int remarkChoice(control::Run& run) {
+    return rules::remarkChoice(draw(run));
+}
+
+bool rollDice(control::Run& run) {
+    run.game.random.seed(run.platform.secondsSinceMidnight());
+    return rules::rollDice(run.game.grid, [&] { return rollDie(run); });
+}
+
+bool scoreSelection(control::Run& run) {
+    rules::ScoredSelection scored = rules::scoreSelection(run.game);
+    if (!scored.valid) return false;
+    for (rules::Place place : scored.putBack)
+        drawDie(run, place, DieKind::normal);
+    for (rules::Place place : scored.setAside)
+        drawDie(run, place, DieKind::erased);
+    showTurnPoints(run);
+    return true;
+}
+
+void drawSelected(control::Run& run, const std::vector<rules::Place>& places) {
+    for (rules::Place place : places)
+        drawDie(run, place, DieKind::highlighted);
+}
+
+}  // namespace ehoardy::game
