@@ -20,6 +20,7 @@
 #include "records/HallOfFame.h"
 #include "records/HighScores.h"
 #include "records/PlayerFile.h"
+#include "rules/DayCounters.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void BM_StepBookings(benchmark::State& state) {
     for (auto _ : state) {
         {
             platform::File file = records::findOrAddPlayer(run);
-            records::newDayReset(run.callerRecord, run.platform.date());
+            rules::newDayReset(run.callerRecord, run.platform.date());
             records::writePlayerInto(run, file);
         }
         run.ranking.resize(run.playerCount);

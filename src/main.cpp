@@ -2,7 +2,7 @@
 // program, and returns 0 from every end of the program.
 #include <cstdio>
 
-#include "control/CommandLine.h"
+#include "rules/CommandLine.h"
 #include "control/Run.h"
 #include "control/StartUp.h"
 #include "platform/PlatformFactory.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         control::Run run(p);
-        control::runProgram(run, control::commandLineFromArguments(argc, argv));
+        control::runProgram(run, rules::commandLineFromArguments(argc, argv));
     } catch (const platform::RunEnd& end) {
         code = end.exitCode;
     } catch (const platform::HarnessStop& stop) {

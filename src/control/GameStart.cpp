@@ -11,6 +11,7 @@
 #include "game/MessageLine.h"
 #include "records/DayCounters.h"
 #include "records/PlayerFile.h"
+#include "rules/DayCounters.h"
 #include "shared/Text.h"
 
 namespace ehoardy::control {
@@ -43,7 +44,7 @@ void startGame(Run& run) {
     {
         platform::File file = records::findOrAddPlayer(run);
         if (run.callerRecordNumber != 0) {
-            records::newDayReset(run.callerRecord, run.platform.date());
+            rules::newDayReset(run.callerRecord, run.platform.date());
             guarded(run, 60, [&] { records::writePlayerInto(run, file); });
         }
     }

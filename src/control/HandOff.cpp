@@ -6,34 +6,13 @@
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
-#include "shared/Text.h"
+#include "rules/HandOff.h"
 
 namespace ehoardy::control {
 
-std::string handOffText(const Run& run) {
-    const rules::CallerInfo& c = run.caller;
-    std::string text;
-    auto line = [&](std::string_view value) {
-        text += value;
-        text += "\r\n";
-    };
-    line(fixedWidth(c.dropFilePath, rules::CallerInfo::dropFilePathWidth));
-    line(fixedWidth(c.firstName, rules::CallerInfo::firstNameWidth));
-    line(fixedWidth(c.fullName, rules::CallerInfo::fullNameWidth));
-    line(fixedWidth(c.connection, rules::CallerInfo::connectionWidth));
-    line(numberField(c.comPort));
-    line(numberField(c.localDisplay));
-    line(numberField(c.minutesLeft));
-    line(numberField(c.emulation));
-    line(numberField(run.switches.initFossil));
-    line(numberField(run.switches.ctsFlow));
-    line(run.switches.lockedBaud);
-    return text;
-}
-
 void writeHandOff(Run& run) {
     platform::File file = run.files.create(handOffFileName);
-    file.write(handOffText(run));
+    file.write(rules::handOffText(run.caller, run.switches));
 }
 
 int startRemoteEdition(Run& run) {

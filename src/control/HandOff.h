@@ -10,8 +10,6 @@ struct Run;
 constexpr const char* handOffFileName = "horemote.dta";
 constexpr const char* remoteEditionPath = "./hoardy";
 
-// The eleven lines of the hand-off file, each ended by CR LF.
-std::string handOffText(const Run& run);
 // Writes "horemote.dta", replacing an older one.
 void writeHandOff(Run& run);
 // Starts the remote edition from the current directory in place of this program. Returns

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "control/SwitchSet.h"
 #include "display/Mouse.h"
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
@@ -14,11 +13,12 @@
 #include "platform/Platform.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerFileChunks.h"
-#include "records/Ranking.h"
 #include "rules/CallerInfo.h"
-#include "rules/Game.h"
 #include "rules/Config.h"
+#include "rules/Game.h"
 #include "rules/PlayerRecord.h"
+#include "rules/Ranking.h"
+#include "rules/SwitchSet.h"
 
 namespace ehoardy::control {
 
@@ -39,7 +39,7 @@ struct Run {
 
     rules::CallerInfo caller;
     rules::Config config;
-    SwitchSet switches;
+    rules::SwitchSet switches;
     // The drop-file path as the board typed it: case kept and not cut to 40.
     std::string dropFileTyped;
 
@@ -55,7 +55,6 @@ struct Run {
     bool mouseAvailable = false;
 
     // Start-up and the menu.
-    std::string ansiIntroducer = "\x1b[";
     int16_t gamesAllowed = 0;
     int16_t playerCount = 0;
     int16_t callerRecordNumber = 0;
@@ -63,7 +62,7 @@ struct Run {
     bool makeUpGameActive = false;
 
     rules::PlayerRecord callerRecord;
-    records::Ranking ranking;
+    rules::Ranking ranking;
     // The buffer every step reads the player file through.
     records::PlayerFileChunks playerFileChunks;
     // The newest entry of the hall of fame read or written in this run: last month's champion.

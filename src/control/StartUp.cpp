@@ -1,7 +1,7 @@
 // Start-up, the title loop and the menu loop.
 #include "control/StartUp.h"
 
-#include "control/CommandLine.h"
+#include "control/CallerIdentity.h"
 #include "control/ConfigFile.h"
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
@@ -64,8 +64,6 @@ void menuLoop(Run& run) {
 void runProgram(Run& run, const std::string& typedCommandLine) {
     run.game.random.seed(run.platform.secondsSinceMidnight());
     run.minuteMark = run.platform.timeOfDay().substr(3, 2);
-    run.ansiIntroducer = "\x1b[";
-    run.game.delaySetting = 2;
     readConfig(run);
     guarded(run, 10, [&] { identifyCaller(run, typedCommandLine); });
     records::openPlayerFile(run).close();

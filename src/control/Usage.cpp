@@ -1,59 +1,15 @@
 // The usage text and the credits.
 #include "control/Usage.h"
 
-#include <string>
-
 #include "control/EndOfPlay.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
+#include "rules/Usage.h"
 
 namespace ehoardy::control {
 
-const std::array<std::string_view, 16> usageLines = {
-    "Invalid Command Line Parameter!!!",
-    "",
-    "Format is: HOARDY LOCAL",
-    "       or: HOARDY pathname\\CALLINFO.BBS [/INIT [/CTS] [/B:xxxxx]]",
-    "       or: HOARDY pathname\\DOOR.SYS     [/INIT [/CTS] [/B:xxxxx]]",
-    "       or: HOARDY pathname\\DORINFOx.DEF [/INIT [/CTS] [/B:xxxxx]]",
-    "       or: HOARDY pathname\\LASTUSxx.DAT [/INIT [/CTS] [/B:xxxxx]]",
-    "       or: HOARDY pathname\\PCBOARD.SYS  [/INIT [/CTS] [/B:xxxxx]]",
-    "       or: HOARDY pathname\\RBSINFOx.DEF [/INIT [/CTS] [/B:xxxxx]]",
-    "",
-    "                  where /INIT will initialize the FOSSIL driver,",
-    "                        /CTS declares CTS/RTS flow control, and",
-    "                        /B:xxxxx is 5 digits of locked baud rate.",
-    "",
-    "           NOTE: /INIT must be specified if /CTS or /B: is used.",
-    "",
-};
-
-namespace {
-
-// The credits are stored with the top bit of every value set and printed without it.
-constexpr std::string_view creditsPlain =
-    "EGA Hoardy v1.2 - the game of dice and decisions. Nine dice, one caller against the "
-    "computer, a monthly league for every board.";
-static_assert(creditsPlain.size() == 127, "the credits are 127 values");
-
-constexpr std::array<unsigned char, 127> storedCredits = [] {
-    std::array<unsigned char, 127> stored{};
-    for (size_t i = 0; i < stored.size(); ++i)
-        stored[i] = static_cast<unsigned char>(static_cast<unsigned char>(creditsPlain[i]) | 0x80);
-    return stored;
-}();
-
-}  // namespace
-
-std::string creditsText() {
-    std::string text;
-    for (unsigned char value : storedCredits)
-        text += static_cast<char>(value & 0x7F);
-    return text;
-}
-
 void printUsage(Run& run) {
-    for (std::string_view line : usageLines)
+    for (std::string_view line : rules::usageLines)
         run.platform.console().write(line, 7, 0, true);
 }
 
@@ -62,7 +18,7 @@ void showCredits(Run& run) {
     console.clear();
     console.write("", 7, 0, true);
     console.write("", 7, 0, true);
-    console.write(creditsText(), 7, 0, false);
+    console.write(rules::creditsText(), 7, 0, false);
     console.write("", 7, 0, true);
     console.write("", 7, 0, true);
     console.write("Press a key to continue...", 7, 0, false);

@@ -7,13 +7,12 @@
 #include "control/TitleScreen.h"
 #include "records/DayCounters.h"
 #include "records/PlayerFile.h"
+#include "rules/DayCounters.h"
 #include "shared/Text.h"
 
 namespace ehoardy::records {
 
 namespace {
-
-constexpr int keptEntries = 12;
 
 std::string wholeFile(platform::File& file) {
     std::string text;
@@ -49,7 +48,7 @@ void trimToTwelve(control::Run& run, int count) {
             platform::File from = run.files.openRead(hallOfFameName);
             platform::File to = run.files.create(hallOfFameCopyName);
             rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(from));
-            size_t drop = static_cast<size_t>(count - keptEntries);
+            size_t drop = static_cast<size_t>(count - rules::keptEntries);
             for (size_t i = drop; i < parsed.entries.size(); ++i) {
                 to.write(rules::entryLine(parsed.entries[i]));
                 run.newestEntry = parsed.entries[i];
@@ -70,29 +69,23 @@ int readHallOfFame(control::Run& run) {
 
 void monthCheck(control::Run& run) {
     int n = readHallOfFame(run);
-    int month = static_cast<int>(numericValue(run.platform.date().substr(0, 2)));
-    int lastMonth = month == 1 ? 12 : month - 1;
+    int month = rules::monthOf(run.platform.date());
     if (n == 0) {
-        // The seed's month carries the leading blank of a number, except in January.
-        rules::HallOfFameEntry seed{month == 1 ? "12" : numberText(lastMonth), "Nobody", "0"};
+        rules::HallOfFameEntry seed = rules::seedEntry(month);
         appendEntry(run, seed, 52);
         run.newestEntry = seed;
     }
-    if (lastMonth == static_cast<int>(numericValue(run.newestEntry.month))) return;
+    if (rules::monthArchived(month, run.newestEntry)) return;
 
-    rules::HallOfFameEntry entry;
-    entry.month = std::to_string(lastMonth);
     loadRanking(run);
-    if (n == 1 && run.newestEntry.champion == "Nobody")
+    if (rules::seedOnly(n, run.newestEntry))
         control::guarded(run, 54, [&] { run.files.remove(hallOfFameName); });
-    // As the file will give it back: a quote in the name is an apostrophe there.
-    entry.champion = rules::fieldText(trimRight(run.ranking[1].name));
-    entry.scoreText = formatThousands(run.ranking[1].score);
+    rules::HallOfFameEntry entry = rules::championEntry(month, run.ranking);
     appendEntry(run, entry, 54);
     run.newestEntry = entry;
     ++n;
     control::guarded(run, 56, [&] { run.files.remove(playerFileName); });
-    if (n > keptEntries) trimToTwelve(run, n);
+    if (n > rules::keptEntries) trimToTwelve(run, n);
 }
 
 void showHallOfFame(control::Run& run) {
@@ -107,7 +100,8 @@ void showHallOfFame(control::Run& run) {
     std::string monthText;
     for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
-        if (auto name = monthName(static_cast<int>(numericValue(entry.month)))) monthText = *name;
+        if (auto name = rules::monthName(static_cast<int>(numericValue(entry.month))))
+            monthText = *name;
         run.text.draw(row, 18, 14, 0, monthText);
         int column = static_cast<int>(
             roundHalfEven((80.0 - static_cast<double>(entry.champion.size())) / 2.0 + 1.0));

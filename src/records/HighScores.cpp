@@ -7,7 +7,7 @@
 #include "game/Board.h"
 #include "records/HallOfFame.h"
 #include "records/PlayerFile.h"
-#include "records/Standings.h"
+#include "rules/Standings.h"
 
 namespace ehoardy::records {
 
@@ -38,17 +38,17 @@ void showHighScores(control::Run& run) {
     run.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
     run.text.draw(2, 35, 12, 0, "High Scores");
     run.text.draw(4, 30, 12, 0, "Last Month's Champion");
-    run.text.draw(5, championColumn(champion.champion, champion.scoreText), 14, 0,
+    run.text.draw(5, rules::championColumn(champion.champion, champion.scoreText), 14, 0,
                   champion.champion + " - " + champion.scoreText);
-    run.text.draw(8, 49, 15, 0, standingsHeader);
-    run.text.draw(9, 2, 15, 0, standingsColumns);
+    run.text.draw(8, 49, 15, 0, rules::standingsHeader);
+    run.text.draw(9, 2, 15, 0, rules::standingsColumns);
     for (int y : {258, 216, 62})
         run.surface.line(7, y, 631, y, 12);
 
     int row = firstTableRow;
     for (int rank = 1; rank <= run.playerCount; ++rank) {
-        run.text.draw(row, 2, 14, 0, standingsFirstPiece(run.ranking, rank));
-        run.text.draw(row, 47, 14, 0, standingsSecondPiece(run.ranking, rank));
+        run.text.draw(row, 2, 14, 0, rules::standingsFirstPiece(run.ranking, rank));
+        run.text.draw(row, 47, 14, 0, rules::standingsSecondPiece(run.ranking, rank));
         ++row;
         if (row == pageEndRow) {
             pagingPrompt(run);

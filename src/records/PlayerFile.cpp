@@ -4,6 +4,7 @@
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
 #include "records/DayCounters.h"
+#include "rules/Bookings.h"
 #include "shared/Text.h"
 
 namespace ehoardy::records {
@@ -68,33 +69,25 @@ void writePlayer(control::Run& run, int section) {
 }
 
 void recordWin(control::Run& run, int32_t playerScore, int section) {
-    run.callerRecord.wonLost += 512;
-    run.callerRecord.monthScore += 10 * playerScore - 95000;
+    rules::recordWin(run.callerRecord, playerScore);
     showDayCounters(run);
     writePlayer(run, section);
 }
 
 void recordLoss(control::Run& run, int32_t computerScore, int section) {
-    // The losses fill the low 9 bits: a 512th loss would carry into the wins, so the count
-    // stops at 511.
-    if (run.callerRecord.losses() < 511) run.callerRecord.wonLost += 1;
-    run.callerRecord.monthScore += 47500 - 5 * computerScore;
-    if (run.callerRecord.monthScore < 0) run.callerRecord.monthScore = 0;
+    rules::recordLoss(run.callerRecord, computerScore);
     showDayCounters(run);
     writePlayer(run, section);
 }
 
 void recordForfeit(control::Run& run, bool penalised, int section) {
-    ++run.callerRecord.gamesToday;
-    if (!penalised) return;
-    run.callerRecord.monthScore -= 10000;
-    if (run.callerRecord.monthScore < 0) run.callerRecord.monthScore = 0;
+    if (!rules::recordForfeit(run.callerRecord, penalised)) return;
     showDayCounters(run);
     writePlayer(run, section);
 }
 
 void loadRanking(control::Run& run) {
-    Ranking& ranking = run.ranking;
+    rules::Ranking& ranking = run.ranking;
     bool read = false;
     {
         platform::File file = openPlayerFile(run);

@@ -81,4 +81,26 @@ HallOfFameEntries parseEntries(std::string_view text) {
     return parsed;
 }
 
+int lastMonthOf(int month) {
+    return month == 1 ? 12 : month - 1;
+}
+
+HallOfFameEntry seedEntry(int month) {
+    return {month == 1 ? "12" : numberText(lastMonthOf(month)), "Nobody", "0"};
+}
+
+bool monthArchived(int month, const HallOfFameEntry& newest) {
+    return lastMonthOf(month) == static_cast<int>(numericValue(newest.month));
+}
+
+bool seedOnly(int entries, const HallOfFameEntry& newest) {
+    return entries == 1 && newest.champion == "Nobody";
+}
+
+HallOfFameEntry championEntry(int month, const Ranking& ranking) {
+    // A quote in the name is an apostrophe in the file.
+    return {std::to_string(lastMonthOf(month)), fieldText(trimRight(ranking[1].name)),
+            formatThousands(ranking[1].score)};
+}
+
 }  // namespace ehoardy::rules

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/Ranking.h"
+
 namespace ehoardy::rules {
 
 struct HallOfFameEntry {
@@ -27,5 +29,20 @@ struct HallOfFameEntries {
 // Every entry of the file's text; quoted fields keep the commas inside them. The fields are
 // read as the sequential input of a text file reads them.
 HallOfFameEntries parseEntries(std::string_view text);
+
+// The month check of the first title screen of a month: last month's champion is archived
+// once, and the file keeps the last twelve entries.
+constexpr int keptEntries = 12;
+// The month before `month` (December before January).
+int lastMonthOf(int month);
+// The entry a hall of fame without any starts with: nobody for last month, whose number
+// carries the leading blank of a number, except in January.
+HallOfFameEntry seedEntry(int month);
+// Last month is archived already: the newest entry is of it.
+bool monthArchived(int month, const HallOfFameEntry& newest);
+// The seed alone makes way for the first champion archived.
+bool seedOnly(int entries, const HallOfFameEntry& newest);
+// Last month's champion from the ranking, with the name as the file will give it back.
+HallOfFameEntry championEntry(int month, const Ranking& ranking);
 
 }  // namespace ehoardy::rules

@@ -2,13 +2,13 @@
 // hand-off file, and the wait of whole seconds across midnight.
 #include <gtest/gtest.h>
 
-#include "control/CommandLine.h"
-#include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
+#include "rules/CommandLine.h"
 #include "rules/Config.h"
+#include "rules/HandOff.h"
 #include "rules/NameCapitalisation.h"
 #include "shared/Text.h"
 
@@ -68,7 +68,7 @@ TEST(ParseSwitches, Table) {
         std::string line = c.line;
         int16_t init = 9, cts = 9;
         std::string baud;
-        control::parseSwitches(line, init, cts, baud);
+        rules::parseSwitches(line, init, cts, baud);
         EXPECT_EQ(line, c.path) << c.line;
         EXPECT_EQ(init, c.init) << c.line;
         EXPECT_EQ(cts, c.cts) << c.line;
@@ -78,14 +78,14 @@ TEST(ParseSwitches, Table) {
     std::string line = "DOOR.SYS /INIT";
     int16_t init = 0, cts = 0;
     std::string baud = "kept";
-    control::parseSwitches(line, init, cts, baud);
+    rules::parseSwitches(line, init, cts, baud);
     EXPECT_EQ(baud, "kept");
 }
 
 TEST(CommandLine, UpperCasedWithoutLeadingBlanks) {
-    EXPECT_EQ(control::normaliseCommandLine("  local "), "LOCAL ");
-    EXPECT_EQ(control::normaliseCommandLine("/home/bbs/Door.sys"), "/HOME/BBS/DOOR.SYS");
-    EXPECT_EQ(control::normaliseCommandLine("caf\xe9"), "CAF\xe9");
+    EXPECT_EQ(rules::normaliseCommandLine("  local "), "LOCAL ");
+    EXPECT_EQ(rules::normaliseCommandLine("/home/bbs/Door.sys"), "/HOME/BBS/DOOR.SYS");
+    EXPECT_EQ(rules::normaliseCommandLine("caf\xe9"), "CAF\xe9");
 }
 
 TEST(Numbers, ValueOfATextAndRounding) {
@@ -163,9 +163,10 @@ TEST_F(WithRun, HandOffFileLines) {
                            "Jane           \r\n" + "Jane Doe                 \r\n" + "2400 \r\n" +
                            " 1 \r\n" + "-1 \r\n" + " 30 \r\n" + " 1 \r\n" + " 1 \r\n" + " 0 \r\n" +
                            "19200\r\n";
-    EXPECT_EQ(control::handOffText(*run_), expected);
+    EXPECT_EQ(rules::handOffText(run_->caller, run_->switches), expected);
     c.setDropFilePath(std::string(60, 'P'));
-    EXPECT_EQ(control::handOffText(*run_).substr(0, 42), std::string(40, 'P') + "\r\n");
+    EXPECT_EQ(rules::handOffText(run_->caller, run_->switches).substr(0, 42),
+              std::string(40, 'P') + "\r\n");
 }
 
 TEST_F(WithRun, WaitSecondsAcrossMidnight) {

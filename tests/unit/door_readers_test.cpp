@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/CommandLine.h"
+#include "control/CallerIdentity.h"
 #include "control/Run.h"
 #include "door/DropFileReader.h"
 #include "platform/Display.h"

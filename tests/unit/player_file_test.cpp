@@ -13,6 +13,7 @@
 #include "display/ScreenSetup.h"
 #include "records/DayCounters.h"
 #include "records/PlayerFile.h"
+#include "rules/DayCounters.h"
 #include "shared/Text.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -182,7 +183,7 @@ TEST_F(PlayerFileTest, TheFirstCallerOfTheMonthGetsRecordOne) {
     run_->caller.setFullName("Ann Lee");
     {
         platform::File file = records::findOrAddPlayer(*run_);
-        records::newDayReset(run_->callerRecord, "05-14-2026");
+        rules::newDayReset(run_->callerRecord, "05-14-2026");
         records::writePlayerInto(*run_, file);
     }
     EXPECT_EQ(run_->callerRecordNumber, 1);
@@ -291,7 +292,7 @@ TEST_F(PlayerFileTest, RankingByScoreWithTiesInRecordOrder) {
     const std::vector<int> order = {6, 2, 5, 1, 3, 4};  // record numbers by rank
     for (size_t rank = 1; rank <= order.size(); ++rank) {
         const PlayerRecord& r = league[static_cast<size_t>(order[rank - 1] - 1)];
-        const records::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+        const rules::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
         EXPECT_EQ(entry.name, r.name) << rank;
         EXPECT_EQ(entry.name.size(), 25u) << rank;
         EXPECT_EQ(entry.score, r.monthScore) << rank;
@@ -336,7 +337,7 @@ TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
             ASSERT_EQ(run_->ranking.size(), c.players) << c.what;
             for (size_t rank = 1; rank <= expected.size(); ++rank) {
                 const PlayerRecord& r = league[expected[rank - 1]];
-                const records::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+                const rules::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
                 ASSERT_EQ(entry.name, r.name) << c.what << ", rank " << rank;
                 ASSERT_EQ(entry.score, r.monthScore) << c.what << ", rank " << rank;
                 ASSERT_EQ(entry.wonLost, r.wonLost) << c.what << ", rank " << rank;
@@ -372,7 +373,7 @@ TEST(NewDayReset, OnlyADifferentDateStartsANewDay) {
         r.daysPlayed = 4;
         r.gamesToday = 3;
         r.makeUpsToday = 1;
-        records::newDayReset(r, c.today);
+        rules::newDayReset(r, c.today);
         EXPECT_EQ(r.lastDate, c.newDay ? c.today : c.lastDate) << c.lastDate << " " << c.today;
         EXPECT_EQ(r.daysPlayed, c.newDay ? 5 : 4) << c.lastDate << " " << c.today;
         EXPECT_EQ(r.gamesToday, c.newDay ? 0 : 3) << c.lastDate << " " << c.today;
@@ -385,9 +386,9 @@ TEST(MonthName, OneToTwelveAndNothingElse) {
     const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
                            "July",    "August",   "September", "October", "November", "December"};
     for (int month = 1; month <= 12; ++month)
-        EXPECT_EQ(records::monthName(month), names[month - 1]) << month;
+        EXPECT_EQ(rules::monthName(month), names[month - 1]) << month;
     for (int month : {0, 13, -1, 100})
-        EXPECT_FALSE(records::monthName(month).has_value()) << month;
+        EXPECT_FALSE(rules::monthName(month).has_value()) << month;
 }
 
 }  // namespace

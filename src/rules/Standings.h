@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "records/Ranking.h"
+#include "rules/Ranking.h"
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 // Rank, the 25 characters of the name and the score (written at text column 2).
 std::string standingsFirstPiece(const Ranking& ranking, int rank);
@@ -18,4 +18,4 @@ constexpr const char* standingsHeader = " Last      Games      Average";
 constexpr const char* standingsColumns =
     "Rank  Name                       Score         Played    Won/Lost   Score/Game";
 
-}  // namespace ehoardy::records
+}  // namespace ehoardy::rules

@@ -1,16 +1,11 @@
-// Parsing the command line and identifying the caller from it.
-#include "control/CommandLine.h"
+// Parsing the command line: its switches and the drop file's name.
+#include "rules/CommandLine.h"
 
 #include <string_view>
 
-#include "control/ErrorTrap.h"
-#include "control/Run.h"
-#include "control/Usage.h"
-#include "door/DropFileReader.h"
-#include "door/NameEntry.h"
-#include "platform/RunEnd.h"
+#include "rules/DropFileFormats.h"
 
-namespace ehoardy::control {
+namespace ehoardy::rules {
 
 std::string commandLineFromArguments(int argc, char** argv) {
     std::string line;
@@ -36,13 +31,13 @@ bool startsWithSwitch(std::string_view text) {
 }
 
 bool endsWithDropFileName(std::string_view text) {
-    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+    for (const DropFileFormat& format : dropFileFormats)
         if (text.ends_with(format.namePart)) return true;
     return false;
 }
 
 bool holdsDropFileName(std::string_view text) {
-    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+    for (const DropFileFormat& format : dropFileFormats)
         if (text.find(format.namePart) != std::string_view::npos) return true;
     return false;
 }
@@ -76,32 +71,4 @@ void parseSwitches(std::string& commandLine, int16_t& initFossil, int16_t& ctsFl
     }
 }
 
-void identifyCaller(Run& run, const std::string& typedCommandLine) {
-    size_t first = typedCommandLine.find_first_not_of(' ');
-    std::string typed = first == std::string::npos ? std::string{} : typedCommandLine.substr(first);
-    std::string line = normaliseCommandLine(typedCommandLine);
-    parseSwitches(line, run.switches.initFossil, run.switches.ctsFlow, run.switches.lockedBaud,
-                  &typed);
-    run.caller.setDropFilePath(line);
-    run.files.setLastFileName(line);
-    run.dropFileTyped = typed;
-
-    bool recognised = false;
-    for (const rules::DropFileFormat& format : rules::dropFileFormats) {
-        if (line.find(format.namePart) == std::string::npos) continue;
-        recognised = true;
-        door::readDropFile(run, format);
-    }
-    if (line == "LOCAL") {
-        recognised = true;
-        run.platform.console().clear();
-        door::enterLocalName(run, 3, 0, 60);
-    }
-    if (line == "AUTHOR") showCredits(run);
-    if (!recognised) {
-        printUsage(run);
-        throw platform::RunEnd{0};
-    }
-}
-
-}  // namespace ehoardy::control
+}  // namespace ehoardy::rules

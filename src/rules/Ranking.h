@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "records/FixedText.h"
+#include "rules/FixedText.h"
 #include "rules/PlayerRecord.h"
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 class Ranking {
   public:
     struct Entry {
-        FixedText<rules::PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
-        FixedText<rules::PlayerRecord::dateWidth> date;
+        FixedText<PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
+        FixedText<PlayerRecord::dateWidth> date;
         int32_t score = 0;
         int32_t wonLost = 0;
     };
@@ -43,4 +43,4 @@ class Ranking {
     std::vector<uint32_t> spareOrder_;
 };
 
-}  // namespace ehoardy::records
+}  // namespace ehoardy::rules

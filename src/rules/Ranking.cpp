@@ -1,11 +1,11 @@
 // Sizing the ranking tables, filling them from the player file's records and sorting them.
-#include "records/Ranking.h"
+#include "rules/Ranking.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 namespace {
 
@@ -33,10 +33,10 @@ void Ranking::sizeForRecords(int count) {
 void Ranking::put(int recordIndex, const uint8_t* record) {
     Entry& entry = entries[static_cast<size_t>(recordIndex) + 1];
     const char* text = reinterpret_cast<const char*>(record);
-    entry.name.assign({text + rules::PlayerRecord::nameAt, rules::PlayerRecord::nameWidth});
-    entry.date.assign({text + rules::PlayerRecord::dateAt, rules::PlayerRecord::dateWidth});
-    entry.score = rules::PlayerRecord::int32At(record, rules::PlayerRecord::scoreAt);
-    entry.wonLost = rules::PlayerRecord::int32At(record, rules::PlayerRecord::wonLostAt);
+    entry.name.assign({text + PlayerRecord::nameAt, PlayerRecord::nameWidth});
+    entry.date.assign({text + PlayerRecord::dateAt, PlayerRecord::dateWidth});
+    entry.score = PlayerRecord::int32At(record, PlayerRecord::scoreAt);
+    entry.wonLost = PlayerRecord::int32At(record, PlayerRecord::wonLostAt);
     keys_[static_cast<size_t>(recordIndex)] = sortKey(entry.score);
 }
 
@@ -95,4 +95,4 @@ void Ranking::sortByScore(int records) {
     }
 }
 
-}  // namespace ehoardy::records
+}  // namespace ehoardy::rules

@@ -1,10 +1,10 @@
 // Formatting a player's standing.
-#include "records/Standings.h"
+#include "rules/Standings.h"
 
 #include "rules/PlayerRecord.h"
 #include "shared/Text.h"
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 namespace {
 
@@ -20,19 +20,19 @@ std::string rankField(int rank) {
 
 std::string standingsFirstPiece(const Ranking& ranking, int rank) {
     const Ranking::Entry& entry = ranking[rank];
-    return rankField(rank) + "  " + fixedWidth(entry.name, rules::PlayerRecord::nameWidth) + "  " +
+    return rankField(rank) + "  " + fixedWidth(entry.name, PlayerRecord::nameWidth) + "  " +
            formatThousands(entry.score);
 }
 
 std::string standingsSecondPiece(const Ranking& ranking, int rank) {
     const Ranking::Entry& entry = ranking[rank];
-    int won = rules::PlayerRecord::winsOf(entry.wonLost);
-    int lost = rules::PlayerRecord::lossesOf(entry.wonLost);
+    int won = PlayerRecord::winsOf(entry.wonLost);
+    int lost = PlayerRecord::lossesOf(entry.wonLost);
     // A player without a game has no average, whatever an outside program put in the score.
     int64_t average = (entry.score == 0 || won + lost == 0)
                           ? 0
                           : roundHalfEven(static_cast<double>(entry.score) / (won + lost));
-    return fixedWidth(entry.date, rules::PlayerRecord::dateWidth) + padLeft(numberText(won), 4) +
+    return fixedWidth(entry.date, PlayerRecord::dateWidth) + padLeft(numberText(won), 4) +
            padLeft(numberText(lost), 4) + padLeft(formatThousands(average), 12);
 }
 
@@ -41,4 +41,4 @@ int championColumn(const std::string& champion, const std::string& scoreText) {
         roundHalfEven((78.0 - static_cast<double>(champion.size() + scoreText.size())) / 2.0));
 }
 
-}  // namespace ehoardy::records
+}  // namespace ehoardy::rules

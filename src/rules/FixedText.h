@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace ehoardy::records {
+namespace ehoardy::rules {
 
 template <size_t Width>
 class FixedText {
@@ -38,4 +38,4 @@ class FixedText {
     uint8_t length_ = 0;
 };
 
-}  // namespace ehoardy::records
+}  // namespace ehoardy::rules

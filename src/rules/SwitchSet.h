@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ehoardy::control {
+namespace ehoardy::rules {
 
 struct SwitchSet {
     int16_t initFossil = 0;  // 1 with /INIT
@@ -12,4 +12,4 @@ struct SwitchSet {
     std::string lockedBaud;  // the 5 characters after /B:, empty without it
 };
 
-}  // namespace ehoardy::control
+}  // namespace ehoardy::rules

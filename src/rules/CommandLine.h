@@ -2,13 +2,10 @@
 // LOCAL, or AUTHOR.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "control/SwitchSet.h"
-
-namespace ehoardy::control {
-
-struct Run;
+namespace ehoardy::rules {
 
 // The text after the program name as the board gave it: the arguments joined by blanks.
 std::string commandLineFromArguments(int argc, char** argv);
@@ -24,8 +21,4 @@ std::string normaliseCommandLine(const std::string& typed);
 void parseSwitches(std::string& commandLine, int16_t& initFossil, int16_t& ctsFlow,
                    std::string& lockedBaud, std::string* typed = nullptr);
 
-// Reads the drop file the command line names, asks a console user's name, shows the credits
-// or prints the usage text. Returns with the caller known, or ends the program.
-void identifyCaller(Run& run, const std::string& typedCommandLine);
-
-}  // namespace ehoardy::control
+}  // namespace ehoardy::rules

@@ -1,0 +1,19 @@
+// The bookings of a game's end on the caller's record: a win, a loss, a forfeit.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/PlayerRecord.h"
+
+namespace ehoardy::rules {
+
+// A win counts 10 points a point of the final score, less 95,000.
+void recordWin(PlayerRecord& record, int32_t playerScore);
+// A loss counts 47,500 less 5 points a point of the computer's score, never below 0 in all;
+// the losses stop at 511 (they fill the low 9 bits).
+void recordLoss(PlayerRecord& record, int32_t computerScore);
+// A forfeit uses up one more game of the day; with the penalty it costs 10,000 points (never
+// below 0). Whether the month's score was booked (and the record is to be written).
+bool recordForfeit(PlayerRecord& record, bool penalised);
+
+}  // namespace ehoardy::rules

@@ -1,0 +1,130 @@
+// The league's rules on their own data, with no run and no file: the bookings of a game's
+// end, the make-up days, the month check's decisions and the bulletin's listed players.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/Bookings.h"
+#include "rules/Bulletin.h"
+#include "rules/DayCounters.h"
+#include "rules/HallOfFame.h"
+
+namespace ehoardy {
+namespace {
+
+using rules::PlayerRecord;
+
+TEST(Bookings, WinLossAndForfeit) {
+    PlayerRecord r;
+    r.monthScore = 1000;
+    rules::recordWin(r, 10000);
+    EXPECT_EQ(r.monthScore, 6000);
+    EXPECT_EQ(r.wins(), 1);
+    rules::recordLoss(r, 9999);
+    EXPECT_EQ(r.monthScore, 3505);
+    EXPECT_EQ(r.losses(), 1);
+    rules::recordLoss(r, 10000);
+    EXPECT_EQ(r.monthScore, 1005);
+    rules::recordLoss(r, 10000);
+    EXPECT_EQ(r.monthScore, 0);
+
+    r.gamesToday = 1;
+    r.monthScore = 4000;
+    EXPECT_FALSE(rules::recordForfeit(r, false));
+    EXPECT_EQ(r.gamesToday, 2);
+    EXPECT_EQ(r.monthScore, 4000);
+    EXPECT_TRUE(rules::recordForfeit(r, true));
+    EXPECT_EQ(r.gamesToday, 3);
+    EXPECT_EQ(r.monthScore, 0);
+
+    r.wonLost = 511;
+    rules::recordLoss(r, 0);
+    EXPECT_EQ(r.wonLost, 511);
+}
+
+TEST(MakeUpDays, OfferedBelowTheAllowanceRoundedHalvesToEven) {
+    const std::pair<const char*, int> offered[] = {{"2", 1}, {"1.5", 1}, {"2.5", 1}, {"0.5", -1}};
+    for (auto [allowance, takenMost] : offered) {
+        rules::Config config;
+        config.lines[5] = allowance;
+        PlayerRecord r;
+        for (int taken = 0; taken <= 3; ++taken) {
+            r.makeUpsToday = static_cast<int16_t>(taken);
+            EXPECT_EQ(rules::makeUpOffered(r, config), taken <= takenMost)
+                << allowance << " taken " << taken;
+        }
+    }
+}
+
+TEST(MakeUpDays, TheDayAnEntryNamesAndItsBooking) {
+    PlayerRecord r;
+    r.daysMask = 0b10101;  // days 1, 3 and 5
+    EXPECT_EQ(rules::calendarDays("05-14-2026"), 14);
+    EXPECT_TRUE(rules::anyDayMissed(r, 5));
+    PlayerRecord all;
+    all.daysMask = 0b11111;
+    EXPECT_FALSE(rules::anyDayMissed(all, 5));
+
+    struct Case {
+        const char* entry;
+        int day;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", 0, "Invalid entry. Try again."},
+        {"0", 0, "Invalid entry. Try again."},
+        {"15", 0, "Invalid entry. Try again."},
+        {"3", 0, "You've played that day. Try again."},
+        {"04", 4, nullptr},
+        {"14", 14, nullptr},
+    };
+    for (const Case& c : cases) {
+        rules::MakeUpChoice choice = rules::judgeMakeUpDay(r, c.entry, 14);
+        EXPECT_EQ(choice.day, c.day) << c.entry;
+        EXPECT_STREQ(choice.refusal, c.refusal) << c.entry;
+    }
+
+    r.gamesToday = 3;
+    r.daysPlayed = 3;
+    r.makeUpsToday = 1;
+    rules::bookMakeUpDay(r, 4);
+    EXPECT_EQ(r.daysMask, 0b11101);
+    EXPECT_EQ(r.gamesToday, 1);
+    EXPECT_EQ(r.daysPlayed, 4);
+    EXPECT_EQ(r.makeUpsToday, 2);
+}
+
+TEST(MonthCheck, Decisions) {
+    EXPECT_EQ(rules::lastMonthOf(1), 12);
+    EXPECT_EQ(rules::lastMonthOf(5), 4);
+    rules::HallOfFameEntry january = rules::seedEntry(1);
+    EXPECT_EQ(january.month, "12");
+    rules::HallOfFameEntry may = rules::seedEntry(5);
+    EXPECT_EQ(may.month, " 4");
+    EXPECT_EQ(may.champion, "Nobody");
+    EXPECT_TRUE(rules::monthArchived(5, may));
+    EXPECT_FALSE(rules::monthArchived(6, may));
+    EXPECT_TRUE(rules::seedOnly(1, may));
+    EXPECT_FALSE(rules::seedOnly(2, may));
+
+    rules::Ranking ranking;
+    ranking.sizeForRecords(1);
+    PlayerRecord r;
+    r.name = "Al \"Ace\" Bo             ";
+    r.monthScore = 123456;
+    auto bytes = r.encode();
+    ranking.put(0, bytes.data());
+    ranking.sortByScore(1);
+    rules::HallOfFameEntry champion = rules::championEntry(6, ranking);
+    EXPECT_EQ(champion.month, "5");
+    EXPECT_EQ(champion.champion, "Al 'Ace' Bo");
+    EXPECT_EQ(champion.scoreText, "123,456");
+
+    // The bulletin lists the first ten ranks at most, one line each after the headings.
+    std::string one = rules::bulletinText(ranking, 1, champion, 1);
+    EXPECT_NE(one.find("Al \"Ace\" Bo"), std::string::npos);
+    EXPECT_EQ(one.rfind("\x1b[2J", 0), 0u);
+}
+
+}  // namespace
+}  // namespace ehoardy
