@@ -62,13 +62,13 @@ HeadlessRun::HeadlessRun(const std::string& script, const std::string& fullName)
         *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
         platform::makeDisplay("headless"));
     run = std::make_unique<control::Run>(*platform);
-    run->caller.setFullName(fullName);
-    run->caller.minutesLeft = 60;
-    run->caller.emulation = 5;
-    run->minuteMark = platform->timeOfDay().substr(3, 2);
+    run->caller.info.setFullName(fullName);
+    run->caller.info.minutesLeft = 60;
+    run->caller.info.emulation = 5;
+    run->keys.minuteMark = platform->timeOfDay().substr(3, 2);
     run->config.lines[2] = "hotopten.ans";
     run->config.lines[3] = "hotopten.avt";
-    display::setUpScreen(*platform, run->surface);
+    display::setUpScreen(*platform, run->screen.surface);
     control::titleScreen(*run);
 }
 

@@ -20,8 +20,8 @@ constexpr int fullLeague = 32767;
 // A run on the board: the title's text settings without the shadow, the die images loaded.
 struct Game : HeadlessRun {
     explicit Game(const std::string& fullName = "Ann Lee") : HeadlessRun("", fullName) {
-        run->text.setShadow(false);
-        run->dice = display::loadDieImages(run->files);
+        run->screen.text.setShadow(false);
+        run->screen.dice = display::loadDieImages(run->files);
     }
 };
 
@@ -50,12 +50,13 @@ void BM_RankingOfAFullPlayerFile(benchmark::State& state) {
     ScratchFolder folder(true);
     bench::writeFile(records::playerFileName, bench::leagueBytes(fullLeague));
     Game game;
-    game.run->ranking.resize(fullLeague);
+    game.run->league.ranking.resize(fullLeague);
     for (auto _ : state) {
         records::loadRanking(*game.run);
-        benchmark::DoNotOptimize(game.run->ranking.entries.data());
+        benchmark::DoNotOptimize(game.run->league.ranking.entries.data());
     }
-    if (game.run->playerCount != fullLeague) state.SkipWithError("not every record was read");
+    if (game.run->league.playerCount != fullLeague)
+        state.SkipWithError("not every record was read");
 }
 BENCHMARK(BM_RankingOfAFullPlayerFile)->Unit(benchmark::kMillisecond);
 
@@ -66,9 +67,10 @@ void BM_FindTheLastOfAFullPlayerFile(benchmark::State& state) {
     Game game("Player " + std::to_string(fullLeague));
     for (auto _ : state) {
         platform::File file = records::findOrAddPlayer(*game.run);
-        benchmark::DoNotOptimize(game.run->callerRecordNumber);
+        benchmark::DoNotOptimize(game.run->league.callerRecordNumber);
     }
-    if (game.run->callerRecordNumber != fullLeague) state.SkipWithError("the caller was not found");
+    if (game.run->league.callerRecordNumber != fullLeague)
+        state.SkipWithError("the caller was not found");
 }
 BENCHMARK(BM_FindTheLastOfAFullPlayerFile)->Unit(benchmark::kMillisecond);
 

@@ -66,7 +66,7 @@ void BM_LoadRanking(benchmark::State& state) {
     HeadlessRun league;
     for (auto _ : state) {
         records::loadRanking(*league.run);
-        benchmark::DoNotOptimize(league.run->ranking.entries.data());
+        benchmark::DoNotOptimize(league.run->league.ranking.entries.data());
     }
 }
 BENCHMARK(BM_LoadRanking)->Unit(benchmark::kMillisecond);
@@ -148,16 +148,16 @@ void BM_StepBookings(benchmark::State& state) {
     writeLeague(players);
     HeadlessRun league("", "Player " + std::to_string(players > 0 ? players : 1));
     control::Run& run = *league.run;
-    run.ranking.resize(players);
+    run.league.ranking.resize(players);
     PageFaults faults(state);
     for (auto _ : state) {
         {
             platform::File file = records::findOrAddPlayer(run);
-            rules::newDayReset(run.callerRecord, run.platform.date());
+            rules::newDayReset(run.league.callerRecord, run.platform.date());
             records::writePlayerInto(run, file);
         }
-        run.ranking.resize(run.playerCount);
-        ++run.callerRecord.gamesToday;
+        run.league.ranking.resize(run.league.playerCount);
+        ++run.league.callerRecord.gamesToday;
         records::writePlayer(run, 70);
         records::recordWin(run, 10000, 90);
     }
@@ -198,7 +198,7 @@ void BM_StepRollover(benchmark::State& state) {
     ScratchFolder folder;
     const std::string players = bench::leagueBytes(static_cast<int>(state.range(0)));
     HeadlessRun league;
-    league.run->ranking.resize(static_cast<int>(state.range(0)));
+    league.run->league.ranking.resize(static_cast<int>(state.range(0)));
     PageFaults faults(state);
     for (auto _ : state) {
         state.PauseTiming();

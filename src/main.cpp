@@ -2,13 +2,13 @@
 // program, and returns 0 from every end of the program.
 #include <cstdio>
 
-#include "rules/CommandLine.h"
 #include "control/Run.h"
 #include "control/StartUp.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
+#include "rules/CommandLine.h"
 
 using namespace ehoardy;
 

@@ -15,11 +15,11 @@ void identifyCaller(Run& run, const std::string& typedCommandLine) {
     size_t first = typedCommandLine.find_first_not_of(' ');
     std::string typed = first == std::string::npos ? std::string{} : typedCommandLine.substr(first);
     std::string line = rules::normaliseCommandLine(typedCommandLine);
-    rules::parseSwitches(line, run.switches.initFossil, run.switches.ctsFlow,
-                         run.switches.lockedBaud, &typed);
-    run.caller.setDropFilePath(line);
+    rules::parseSwitches(line, run.caller.switches.initFossil, run.caller.switches.ctsFlow,
+                         run.caller.switches.lockedBaud, &typed);
+    run.caller.info.setDropFilePath(line);
     run.files.setLastFileName(line);
-    run.dropFileTyped = typed;
+    run.caller.dropFileTyped = typed;
 
     bool recognised = false;
     for (const rules::DropFileFormat& format : rules::dropFileFormats) {

@@ -15,8 +15,8 @@
 namespace ehoardy::control {
 
 void endOfPlay(Run& run) {
-    if (run.makeUpOffer) records::makeUpScreen(run);
-    if (run.mouseOn) run.mouse.hide();
+    if (run.league.makeUpOffer) records::makeUpScreen(run);
+    if (run.keys.mouseOn) run.screen.mouse.hide();
     game::clearMessage(run);
     game::showMessage(run, "Game over. View High Scores? (Y/n)");
     for (;;) {
@@ -40,19 +40,19 @@ void endOfPlay(Run& run) {
 }
 
 void thanksScreen(Run& run, bool afterMenuQuit) {
-    run.surface.clear();
-    std::string name = trimRight(run.caller.firstName);
-    run.text.draw(5, 30, 11, 0, "Thanks for playing, ");
-    run.text.draw(5, 51, 15, 0, name);
-    run.text.draw(5, 51 + static_cast<int>(name.size()), 11, 0, "!");
-    run.text.draw(6, 24, 11, 0, "Performing house-keeping, please wait...");
+    run.screen.surface.clear();
+    std::string name = trimRight(run.caller.info.firstName);
+    run.screen.text.draw(5, 30, 11, 0, "Thanks for playing, ");
+    run.screen.text.draw(5, 51, 15, 0, name);
+    run.screen.text.draw(5, 51 + static_cast<int>(name.size()), 11, 0, "!");
+    run.screen.text.draw(6, 24, 11, 0, "Performing house-keeping, please wait...");
     if (afterMenuQuit) closeAndEnd(run);
     houseKeeping(run);
 }
 
 void houseKeeping(Run& run) {
-    if (run.makeUpGameActive) {
-        run.callerRecord.gamesToday = 3;
+    if (run.league.makeUpGameActive) {
+        run.league.callerRecord.gamesToday = 3;
         records::writePlayer(run, 110);
     }
     records::writeBulletins(run);

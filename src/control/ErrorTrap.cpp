@@ -35,9 +35,9 @@ void writeLogRecord(Run& run, int errorNumber, int section) {
     line(std::string(errorText(errorNumber)) + " error #" + numberText(errorNumber) +
          " occured after line" + numberText(section));
     line("Last filename accessed = " + run.files.lastFileName());
-    line("Current player: " + run.caller.fullName);
-    line("Logged onto port:" + numberText(run.caller.comPort));
-    line("Baud Rate: " + run.caller.connection);
+    line("Current player: " + run.caller.info.fullName);
+    line("Logged onto port:" + numberText(run.caller.info.comPort));
+    line("Baud Rate: " + run.caller.info.connection);
     line(std::string(40, '-'));
     try {
         platform::File log = run.files.append(errorLogName);
@@ -101,17 +101,17 @@ std::string_view errorText(int errorNumber) {
 }
 
 void clearPlainScreen(Run& run) {
-    if (run.graphicsMode) {
-        run.surface.clear();
-        run.surface.locate(1, 1);
+    if (run.screen.graphicsMode) {
+        run.screen.surface.clear();
+        run.screen.surface.locate(1, 1);
     } else {
         run.platform.console().clear();
     }
 }
 
 void printPlain(Run& run, std::string_view text) {
-    if (run.graphicsMode)
-        run.surface.print(text, true);
+    if (run.screen.graphicsMode)
+        run.screen.surface.print(text, true);
     else
         run.platform.console().write(text, 7, 0, true);
 }
@@ -119,8 +119,8 @@ void printPlain(Run& run, std::string_view text) {
 ErrorAction logError(Run& run, int errorNumber, int section) {
     using namespace platform::error_number;
     if (errorNumber == permissionDenied) {
-        ++run.retryCount;
-        if (run.retryCount <= permissionRetries) {
+        ++run.trap.retryCount;
+        if (run.trap.retryCount <= permissionRetries) {
             waitSeconds(run, 1);
             return ErrorAction::retry;
         }
@@ -149,11 +149,11 @@ ErrorAction logError(Run& run, int errorNumber, int section) {
 }
 
 ErrorAction errorTrap(Run& run, int errorNumber, int section) {
-    if (run.inErrorTrap) endAtOnce(run, "A second failure while handling an error.");
+    if (run.trap.inErrorTrap) endAtOnce(run, "A second failure while handling an error.");
     struct Inside {
         Run& run;
-        explicit Inside(Run& r) : run(r) { run.inErrorTrap = true; }
-        ~Inside() { run.inErrorTrap = false; }
+        explicit Inside(Run& r) : run(r) { run.trap.inErrorTrap = true; }
+        ~Inside() { run.trap.inErrorTrap = false; }
     } inside(run);
 
     if (errorNumber == platform::error_number::illegalFunctionCall && section == 287) {

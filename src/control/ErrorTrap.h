@@ -2,6 +2,7 @@
 // with the number of its section; a failure is retried, skipped, or logged and fatal.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -10,6 +11,12 @@
 namespace ehoardy::control {
 
 struct Run;
+
+// The error trap's part of a run.
+struct TrapState {
+    int16_t retryCount = 0;  // "Permission denied" failures of the whole run
+    bool inErrorTrap = false;
+};
 
 enum class ErrorAction { fatal = 0, retry = 1, skip = 2 };
 

@@ -24,44 +24,44 @@ namespace {
     game::clearMessage(run);
     game::showMessage(run, "The league is full this month.");
     waitSeconds(run, 3);
-    run.makeUpOffer = false;
+    run.league.makeUpOffer = false;
     endOfPlay(run);
 }
 
 }  // namespace
 
 void startGame(Run& run) {
-    run.text.setShadow(false);
-    run.mouseOn = false;
-    run.mouseAvailable = false;
-    run.mouseOn = run.mouse.reset() == 1;
-    if (run.mouseOn) {
-        run.mouse.setHorizontalRange(0, 639);
-        run.mouse.setVerticalRange(0, 335);
-        run.mouse.setPosition(0, 0);
-        run.mouseAvailable = true;
+    run.screen.text.setShadow(false);
+    run.keys.mouseOn = false;
+    run.keys.mouseAvailable = false;
+    run.keys.mouseOn = run.screen.mouse.reset() == 1;
+    if (run.keys.mouseOn) {
+        run.screen.mouse.setHorizontalRange(0, 639);
+        run.screen.mouse.setVerticalRange(0, 335);
+        run.screen.mouse.setPosition(0, 0);
+        run.keys.mouseAvailable = true;
     }
     {
         platform::File file = records::findOrAddPlayer(run);
-        if (run.callerRecordNumber != 0) {
-            rules::newDayReset(run.callerRecord, run.platform.date());
+        if (run.league.callerRecordNumber != 0) {
+            rules::newDayReset(run.league.callerRecord, run.platform.date());
             guarded(run, 60, [&] { records::writePlayerInto(run, file); });
         }
     }
-    run.ranking.resize(run.playerCount);
+    run.league.ranking.resize(run.league.playerCount);
 
-    run.surface.clear();
-    guarded(run, 0, [&] { display::loadScreenPlanes(run.files, run.surface); });
+    run.screen.surface.clear();
+    guarded(run, 0, [&] { display::loadScreenPlanes(run.files, run.screen.surface); });
     statusLine(run);
     game::showPlayerName(run);
     showMinutes(run);
     game::drawDelayIndicator(run);
-    if (run.callerRecordNumber == 0) leagueFull(run);
-    ++run.callerRecord.gamesToday;
+    if (run.league.callerRecordNumber == 0) leagueFull(run);
+    ++run.league.callerRecord.gamesToday;
     records::writePlayer(run, 70);
-    if (run.gamesAllowed < run.callerRecord.gamesToday) endOfPlay(run);
+    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
     records::showDayCounters(run);
-    run.text.draw(10, 21, 0, 4, numberText(run.callerRecord.daysPlayed));
+    run.screen.text.draw(10, 21, 0, 4, numberText(run.league.callerRecord.daysPlayed));
     run.game.firstPlayer = -1;
     game::playGame(run);
 }

@@ -12,7 +12,7 @@ namespace ehoardy::control {
 
 void writeHandOff(Run& run) {
     platform::File file = run.files.create(handOffFileName);
-    file.write(rules::handOffText(run.caller, run.switches));
+    file.write(rules::handOffText(run.caller.info, run.caller.switches));
 }
 
 int startRemoteEdition(Run& run) {

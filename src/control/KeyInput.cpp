@@ -36,7 +36,7 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
 
 [[noreturn]] void endForInactivity(Run& run) {
     std::string message = "No action for 3+ min! Exiting game.";
-    if (run.callerRecord.gamesToday > 0) message += " Game forfeited.";
+    if (run.league.callerRecord.gamesToday > 0) message += " Game forfeited.";
     game::clearMessage(run);
     game::showMessage(run, message);
     houseKeeping(run);
@@ -50,13 +50,13 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
 }
 
 void switchMouse(Run& run) {
-    if (run.mouseOn) {
-        run.mouseOn = false;
-        run.mouse.hide();
-    } else if (run.mouseAvailable) {
+    if (run.keys.mouseOn) {
+        run.keys.mouseOn = false;
+        run.screen.mouse.hide();
+    } else if (run.keys.mouseAvailable) {
         game::drawSelectionFrame(run, run.game.selection.row, run.game.selection.column, 1);
-        run.mouseOn = true;
-        run.mouse.show();
+        run.keys.mouseOn = true;
+        run.screen.mouse.show();
     }
 }
 
@@ -70,32 +70,32 @@ std::string waitForKey(Run& run, bool boardShown) {
         if (run.platform.leaveRequested() || run.platform.keyboardClosed()) houseKeeping(run);
         platform::ClockReading now = run.platform.readClock();
         std::string minute = now.timeOfDay().substr(3, 2);
-        if (minute != run.minuteMark) {
-            run.minuteMark = minute;
-            --run.caller.minutesLeft;
+        if (minute != run.keys.minuteMark) {
+            run.keys.minuteMark = minute;
+            --run.caller.info.minutesLeft;
             if (boardShown)
                 showMinutes(run);
             else
                 showStatusMinutes(run);
             if (--idle == 0) endForInactivity(run);
-            if (run.caller.minutesLeft < 1) endForTime(run);
+            if (run.caller.info.minutesLeft < 1) endForTime(run);
         }
-        if (run.mouseOn) {
-            platform::MouseReading m = run.mouse.read();
+        if (run.keys.mouseOn) {
+            platform::MouseReading m = run.screen.mouse.read();
             if (m.buttons > 0) {
                 game::clickMap(run, m.vertical, m.horizontal);
-                run.platform.trace().key(run.lastKey);
-                return run.lastKey;
+                run.platform.trace().key(run.keys.lastKey);
+                return run.keys.lastKey;
             }
         }
-        run.lastKey = run.platform.readKey();
-        if (!run.lastKey.empty()) break;
+        run.keys.lastKey = run.platform.readKey();
+        if (!run.keys.lastKey.empty()) break;
         run.platform.waitForEvent(millisecondsToNextSecond(now));
     }
-    run.lastKey = upperAscii(run.lastKey);
-    if (run.lastKey.size() > 1 && run.lastKey.back() == altM) switchMouse(run);
-    run.platform.trace().key(run.lastKey);
-    return run.lastKey;
+    run.keys.lastKey = upperAscii(run.keys.lastKey);
+    if (run.keys.lastKey.size() > 1 && run.keys.lastKey.back() == altM) switchMouse(run);
+    run.platform.trace().key(run.keys.lastKey);
+    return run.keys.lastKey;
 }
 
 std::string waitAnyKey(Run& run) {
@@ -106,9 +106,9 @@ std::string waitAnyKey(Run& run) {
         run.platform.untimedWait();
         run.platform.waitForEvent(untimedLookMs);
     }
-    run.lastKey = upperAscii(key);
-    run.platform.trace().key(run.lastKey);
-    return run.lastKey;
+    run.keys.lastKey = upperAscii(key);
+    run.platform.trace().key(run.keys.lastKey);
+    return run.keys.lastKey;
 }
 
 void waitSeconds(Run& run, int seconds) {
@@ -123,16 +123,16 @@ void waitSeconds(Run& run, int seconds) {
 }
 
 void showMinutes(Run& run) {
-    int colour = run.caller.minutesLeft < 4 ? 8 : 0;
-    run.text.draw(3, 21, colour, 4, "     ");
-    run.text.draw(3, 21, colour, 4, numberText(run.caller.minutesLeft));
+    int colour = run.caller.info.minutesLeft < 4 ? 8 : 0;
+    run.screen.text.draw(3, 21, colour, 4, "     ");
+    run.screen.text.draw(3, 21, colour, 4, numberText(run.caller.info.minutesLeft));
     showStatusMinutes(run);
 }
 
 void showStatusMinutes(Run& run) {
-    run.text.setShadow(true);
-    run.text.draw(25, 69, 15, 1, numberText(run.caller.minutesLeft) + " min");
-    run.text.setShadow(false);
+    run.screen.text.setShadow(true);
+    run.screen.text.draw(25, 69, 15, 1, numberText(run.caller.info.minutesLeft) + " min");
+    run.screen.text.setShadow(false);
 }
 
 }  // namespace ehoardy::control

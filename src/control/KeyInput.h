@@ -8,6 +8,14 @@ namespace ehoardy::control {
 
 struct Run;
 
+// The key input's part of a run: the minute clock's mark, the last key, the mouse's flags.
+struct KeyState {
+    std::string minuteMark;  // minute digits of the time of day when a change was last seen
+    std::string lastKey;
+    bool mouseOn = false;
+    bool mouseAvailable = false;
+};
+
 // Waits for a key or a held mouse button and returns the key: letters in capitals, Enter as
 // character 13, extended keys as character 0 and the scan code. May end the run instead.
 std::string waitForKey(Run& run, bool boardShown);

@@ -21,15 +21,15 @@ namespace ehoardy::control {
 namespace {
 
 void setUpGraphics(Run& run) {
-    guarded(run, 287, [&] { display::setUpScreen(run.platform, run.surface); });
-    run.graphicsMode = true;
+    guarded(run, 287, [&] { display::setUpScreen(run.platform, run.screen.surface); });
+    run.screen.graphicsMode = true;
 }
 
 // Returns when the scores or the instructions were shown: the title comes again.
 void menuLoop(Run& run) {
     for (;;) {
         std::string key = waitForKey(run, false);
-        run.text.draw(22, 44, 15, 1, key);
+        run.screen.text.draw(22, 44, 15, 1, key);
         if (key == "1" || key == "\r") startGame(run);
         if (key == "2") {
             records::showHighScores(run);
@@ -40,20 +40,20 @@ void menuLoop(Run& run) {
             return;
         }
         if (key == "4") thanksScreen(run, true);
-        run.text.draw(22, 44, 15, 1, "1");
+        run.screen.text.draw(22, 44, 15, 1, "1");
     }
 }
 
 [[noreturn]] void titleLoop(Run& run) {
     for (;;) {
-        run.surface.clear();
+        run.screen.surface.clear();
         titleScreen(run);
         statusLine(run);
-        run.text.setShadow(true);
-        run.text.draw(5, 62, 14, 1, "EGA v1.2");
+        run.screen.text.setShadow(true);
+        run.screen.text.draw(5, 62, 14, 1, "EGA v1.2");
         waitSeconds(run, 2);
         records::monthCheck(run);
-        run.gamesAllowed = run.config.gamesAllowed();
+        run.league.gamesAllowed = run.config.gamesAllowed();
         mainMenu(run);
         menuLoop(run);
     }
@@ -63,17 +63,18 @@ void menuLoop(Run& run) {
 
 void runProgram(Run& run, const std::string& typedCommandLine) {
     run.game.random.seed(run.platform.secondsSinceMidnight());
-    run.minuteMark = run.platform.timeOfDay().substr(3, 2);
+    run.keys.minuteMark = run.platform.timeOfDay().substr(3, 2);
     readConfig(run);
     guarded(run, 10, [&] { identifyCaller(run, typedCommandLine); });
     records::openPlayerFile(run).close();
-    if (run.playerCount == 0) run.playerCount = 1;
-    run.ranking.resize(run.playerCount);
-    if (run.caller.connection.find("LOC") != std::string::npos) run.caller.setConnection("LOCAL");
-    if (run.caller.connection != "LOCAL") handOffCaller(run);
-    run.caller.emulation = 5;
+    if (run.league.playerCount == 0) run.league.playerCount = 1;
+    run.league.ranking.resize(run.league.playerCount);
+    if (run.caller.info.connection.find("LOC") != std::string::npos)
+        run.caller.info.setConnection("LOCAL");
+    if (run.caller.info.connection != "LOCAL") handOffCaller(run);
+    run.caller.info.emulation = 5;
     setUpGraphics(run);
-    run.dice = guarded(run, 50, [&] { return display::loadDieImages(run.files); });
+    run.screen.dice = guarded(run, 50, [&] { return display::loadDieImages(run.files); });
     titleLoop(run);
 }
 

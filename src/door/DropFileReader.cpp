@@ -10,12 +10,12 @@ namespace ehoardy::door {
 
 void readDropFile(control::Run& run, const rules::DropFileFormat& format) {
     rules::DropFileContent content;
-    content.typedName = run.dropFileTyped;
+    content.typedName = run.caller.dropFileTyped;
     if (format.reading == rules::DropFileReading::lines)
         content.lines = readDropFileLines(run, static_cast<int>(format.count));
     else
         content.bytes = readDropFileBytes(run, format.count);
-    rules::ParseResult failure = format.parse(content, run.caller);
+    rules::ParseResult failure = format.parse(content, run.caller.info);
     if (failure)
         control::guarded(run, 0, [&] {
             throw platform::StepFailure{failure->errorNumber, failure->detail};
@@ -42,7 +42,7 @@ std::vector<uint8_t> readDropFileBytes(control::Run& run, size_t count) {
 }
 
 std::string dropFileOnDisk(const control::Run& run) {
-    const std::string& typed = run.dropFileTyped;
+    const std::string& typed = run.caller.dropFileTyped;
     std::string found = platform::Files::findIgnoringCase(typed);
     if (found != typed || run.files.exists(typed)) return found;
     // The switches are cut off together with the blank before them, and DOS paid no heed to

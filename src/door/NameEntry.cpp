@@ -27,7 +27,7 @@ void enterLocalName(control::Run& run, int inputForeground, int inputBackground,
             console.write("", 15, 0, true);
         }
     }
-    rules::setLocalCaller(run.caller, entry, minutes);
+    rules::setLocalCaller(run.caller.info, entry, minutes);
 }
 
 }  // namespace ehoardy::door

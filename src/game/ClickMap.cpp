@@ -61,7 +61,8 @@ rules::Click clickAt(int vertical, int horizontal) {
 }
 
 void clickMap(control::Run& run, int vertical, int horizontal) {
-    if (auto key = rules::clickKey(clickAt(vertical, horizontal), run.game)) run.lastKey = *key;
+    if (auto key = rules::clickKey(clickAt(vertical, horizontal), run.game))
+        run.keys.lastKey = *key;
 }
 
 }  // namespace ehoardy::game

@@ -71,8 +71,8 @@ TurnEnd playersTurn(control::Run& run) {
 
 [[noreturn]] void afterGame(control::Run& run) {
     clearMessage(run);
-    ++run.callerRecord.gamesToday;
-    if (run.gamesAllowed < run.callerRecord.gamesToday) control::endOfPlay(run);
+    ++run.league.callerRecord.gamesToday;
+    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) control::endOfPlay(run);
     showMessage(run, "Play again? (Y/n)");
     for (;;) {
         std::string key = control::waitForKey(run, true);
@@ -81,7 +81,7 @@ TurnEnd playersTurn(control::Run& run) {
             playGame(run);
         }
         if (key == "N") {
-            run.makeUpOffer = false;
+            run.league.makeUpOffer = false;
             control::endOfPlay(run);
         }
     }
@@ -119,7 +119,7 @@ void forfeitQuestion(control::Run& run) {
         std::string key = control::waitForKey(run, true);
         if (key == "Y") {
             records::recordForfeit(run, penalty, 90);
-            run.makeUpOffer = false;
+            run.league.makeUpOffer = false;
             control::endOfPlay(run);
         }
         if (key == "N" || key == "\r") return;
@@ -128,7 +128,7 @@ void forfeitQuestion(control::Run& run) {
 
 void playGame(control::Run& run) {
     rules::Game& g = run.game;
-    if (run.mouseAvailable) run.mouse.reset();
+    if (run.keys.mouseAvailable) run.screen.mouse.reset();
     drawSumBox(run);
     g.playerScore = 0;
     g.computerScore = 0;

@@ -11,14 +11,14 @@ int messageColumn(int length) {
 }
 
 void clearMessage(control::Run& run) {
-    run.surface.fill(260, 305, 645, 322, 1);
+    run.screen.surface.fill(260, 305, 645, 322, 1);
 }
 
 void showMessage(control::Run& run, std::string_view text) {
     run.platform.trace().message(text);
-    run.text.setShadow(true);
-    run.text.draw(3, messageColumn(static_cast<int>(text.size())), 15, 1, text);
-    run.text.setShadow(false);
+    run.screen.text.setShadow(true);
+    run.screen.text.draw(3, messageColumn(static_cast<int>(text.size())), 15, 1, text);
+    run.screen.text.setShadow(false);
 }
 
 }  // namespace ehoardy::game

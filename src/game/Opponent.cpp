@@ -84,7 +84,7 @@ ComputerTurnEnd pass(control::Run& run) {
     randomRemark(run, {"I think I'll pass 'em...", "I'd rather not risk it. Your turn.",
                        "That's enough. Your dice..."});
     run.game.computerScore += run.game.turnPoints;
-    if (run.mouseOn) run.mouse.show();
+    if (run.keys.mouseOn) run.screen.mouse.show();
     return ComputerTurnEnd::playersTurn;
 }
 
@@ -119,7 +119,7 @@ ComputerTurnEnd computersTurn(control::Run& run) {
     g.turnLabel = rules::computerTurnLabel;
     showTurnLabel(run, g.turnLabel);
     rules::freshDice(g.grid);
-    if (run.mouseOn) run.mouse.hide();
+    if (run.keys.mouseOn) run.screen.mouse.hide();
 
     for (;;) {
         pollDelayKeys(run);
@@ -135,7 +135,7 @@ ComputerTurnEnd computersTurn(control::Run& run) {
             randomRemark(
                 run, {"Of all the rotten luck! Your turn.", "No points! Ok, I'm a little hoardy...",
                       "I must not be living right! Your turn."});
-            if (run.mouseOn) run.mouse.show();
+            if (run.keys.mouseOn) run.screen.mouse.show();
             return ComputerTurnEnd::playersTurn;
         }
         comment(run, "Thinking...", false);

@@ -20,8 +20,8 @@ namespace {
 constexpr int releaseLookMs = 1000;
 
 void waitForRelease(control::Run& run) {
-    if (!run.mouseOn) return;
-    while (run.mouse.read().buttons > 0)
+    if (!run.keys.mouseOn) return;
+    while (run.screen.mouse.read().buttons > 0)
         run.platform.waitForEvent(releaseLookMs);
 }
 
@@ -124,10 +124,10 @@ SelectionEnd selectDice(control::Run& run) {
             clearMessage(run);
             showMessage(run, "Make your selection(s)");
             do {
-                if (run.mouseOn) run.mouse.show();
+                if (run.keys.mouseOn) run.screen.mouse.show();
                 waitForRelease(run);
                 std::string key = control::waitForKey(run, true);
-                if (run.mouseOn) run.mouse.hide();
+                if (run.keys.mouseOn) run.screen.mouse.hide();
                 outcome = answer(run, key);
             } while (outcome == KeyOutcome::next);
         }
@@ -147,9 +147,9 @@ SelectionEnd selectDice(control::Run& run) {
 void pollDelayKeys(control::Run& run) {
     std::string key = run.platform.readKey();
     if (key == "<" || key == "," || key == ">" || key == ".") {
-        run.lastKey = key;
+        run.keys.lastKey = key;
         adjustDelay(run);
-    } else if (key.empty() && run.mouseOn) {
+    } else if (key.empty() && run.keys.mouseOn) {
         waitForRelease(run);
     }
 }

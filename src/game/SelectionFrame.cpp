@@ -11,11 +11,11 @@ constexpr int frameBottom[3] = {216, 156, 96};
 }  // namespace
 
 void drawSelectionFrame(control::Run& run, int row, int column, int colour) {
-    if (run.mouseOn) return;
+    if (run.keys.mouseOn) return;
     if (colour == 0) colour = 15;
     int x = frameLeft[column - 1];
     int y = frameBottom[row - 1];
-    run.surface.box(x, y, x + 100, y + 60, colour);
+    run.screen.surface.box(x, y, x + 100, y + 60, colour);
 }
 
 }  // namespace ehoardy::game

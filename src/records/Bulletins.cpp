@@ -19,8 +19,8 @@ void writeBulletins(control::Run& run) {
     for (const Pass& pass : passes) {
         control::guarded(run, 400, [&] {
             platform::File file = run.files.create(pass.path);
-            file.write(
-                rules::bulletinText(run.ranking, run.playerCount, run.newestEntry, pass.emulation));
+            file.write(rules::bulletinText(run.league.ranking, run.league.playerCount,
+                                           run.league.newestEntry, pass.emulation));
         });
     }
 }

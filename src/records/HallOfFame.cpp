@@ -51,7 +51,7 @@ void trimToTwelve(control::Run& run, int count) {
             size_t drop = static_cast<size_t>(count - rules::keptEntries);
             for (size_t i = drop; i < parsed.entries.size(); ++i) {
                 to.write(rules::entryLine(parsed.entries[i]));
-                run.newestEntry = parsed.entries[i];
+                run.league.newestEntry = parsed.entries[i];
             }
         }
         run.files.remove(hallOfFameName);
@@ -63,7 +63,7 @@ void trimToTwelve(control::Run& run, int count) {
 
 int readHallOfFame(control::Run& run) {
     auto entries = readEntries(run, 52);
-    if (!entries.empty()) run.newestEntry = entries.back();
+    if (!entries.empty()) run.league.newestEntry = entries.back();
     return static_cast<int>(entries.size());
 }
 
@@ -73,28 +73,28 @@ void monthCheck(control::Run& run) {
     if (n == 0) {
         rules::HallOfFameEntry seed = rules::seedEntry(month);
         appendEntry(run, seed, 52);
-        run.newestEntry = seed;
+        run.league.newestEntry = seed;
     }
-    if (rules::monthArchived(month, run.newestEntry)) return;
+    if (rules::monthArchived(month, run.league.newestEntry)) return;
 
     loadRanking(run);
-    if (rules::seedOnly(n, run.newestEntry))
+    if (rules::seedOnly(n, run.league.newestEntry))
         control::guarded(run, 54, [&] { run.files.remove(hallOfFameName); });
-    rules::HallOfFameEntry entry = rules::championEntry(month, run.ranking);
+    rules::HallOfFameEntry entry = rules::championEntry(month, run.league.ranking);
     appendEntry(run, entry, 54);
-    run.newestEntry = entry;
+    run.league.newestEntry = entry;
     ++n;
     control::guarded(run, 56, [&] { run.files.remove(playerFileName); });
     if (n > rules::keptEntries) trimToTwelve(run, n);
 }
 
 void showHallOfFame(control::Run& run) {
-    run.surface.clear();
+    run.screen.surface.clear();
     control::statusLine(run);
-    run.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
-    run.text.draw(2, 35, 12, 0, "Hall of Fame");
-    run.surface.line(7, 300, 631, 300, 12);
-    run.surface.line(7, 118, 631, 118, 12);
+    run.screen.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
+    run.screen.text.draw(2, 35, 12, 0, "Hall of Fame");
+    run.screen.surface.line(7, 300, 631, 300, 12);
+    run.screen.surface.line(7, 118, 631, 118, 12);
     auto entries = readEntries(run, 335);
     int row = 16;
     std::string monthText;
@@ -102,14 +102,14 @@ void showHallOfFame(control::Run& run) {
         if (entry.champion == "Nobody") continue;
         if (auto name = rules::monthName(static_cast<int>(numericValue(entry.month))))
             monthText = *name;
-        run.text.draw(row, 18, 14, 0, monthText);
+        run.screen.text.draw(row, 18, 14, 0, monthText);
         int column = static_cast<int>(
             roundHalfEven((80.0 - static_cast<double>(entry.champion.size())) / 2.0 + 1.0));
-        run.text.draw(row, column, 14, 0, entry.champion);
-        run.text.draw(row, 58, 14, 0, entry.scoreText);
+        run.screen.text.draw(row, column, 14, 0, entry.champion);
+        run.screen.text.draw(row, 58, 14, 0, entry.scoreText);
         --row;
     }
-    run.text.draw(19, 28, 15, 0, "Press a key to continue...");
+    run.screen.text.draw(19, 28, 15, 0, "Press a key to continue...");
     control::waitForKey(run, false);
 }
 

@@ -22,7 +22,7 @@ void pagingPrompt(control::Run& run) {
     const std::pair<int, const char*> pieces[] = {
         {11, "["}, {15, "C"}, {11, "]ontinue or ["}, {15, "q"}, {11, "]uit"}};
     for (auto [colour, text] : pieces) {
-        run.text.draw(promptRow, column, colour, 0, text);
+        run.screen.text.draw(promptRow, column, colour, 0, text);
         column += static_cast<int>(std::string_view(text).size());
     }
 }
@@ -32,23 +32,23 @@ void pagingPrompt(control::Run& run) {
 void showHighScores(control::Run& run) {
     readHallOfFame(run);
     loadRanking(run);
-    run.surface.clear();
+    run.screen.surface.clear();
     control::statusLine(run);
-    const rules::HallOfFameEntry& champion = run.newestEntry;
-    run.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
-    run.text.draw(2, 35, 12, 0, "High Scores");
-    run.text.draw(4, 30, 12, 0, "Last Month's Champion");
-    run.text.draw(5, rules::championColumn(champion.champion, champion.scoreText), 14, 0,
-                  champion.champion + " - " + champion.scoreText);
-    run.text.draw(8, 49, 15, 0, rules::standingsHeader);
-    run.text.draw(9, 2, 15, 0, rules::standingsColumns);
+    const rules::HallOfFameEntry& champion = run.league.newestEntry;
+    run.screen.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
+    run.screen.text.draw(2, 35, 12, 0, "High Scores");
+    run.screen.text.draw(4, 30, 12, 0, "Last Month's Champion");
+    run.screen.text.draw(5, rules::championColumn(champion.champion, champion.scoreText), 14, 0,
+                         champion.champion + " - " + champion.scoreText);
+    run.screen.text.draw(8, 49, 15, 0, rules::standingsHeader);
+    run.screen.text.draw(9, 2, 15, 0, rules::standingsColumns);
     for (int y : {258, 216, 62})
-        run.surface.line(7, y, 631, y, 12);
+        run.screen.surface.line(7, y, 631, y, 12);
 
     int row = firstTableRow;
-    for (int rank = 1; rank <= run.playerCount; ++rank) {
-        run.text.draw(row, 2, 14, 0, rules::standingsFirstPiece(run.ranking, rank));
-        run.text.draw(row, 47, 14, 0, rules::standingsSecondPiece(run.ranking, rank));
+    for (int rank = 1; rank <= run.league.playerCount; ++rank) {
+        run.screen.text.draw(row, 2, 14, 0, rules::standingsFirstPiece(run.league.ranking, rank));
+        run.screen.text.draw(row, 47, 14, 0, rules::standingsSecondPiece(run.league.ranking, rank));
         ++row;
         if (row == pageEndRow) {
             pagingPrompt(run);
@@ -57,8 +57,8 @@ void showHighScores(control::Run& run) {
             game::clearListArea(run);
         }
     }
-    run.surface.platformText(promptRow, 1, std::string(60, ' '));
-    run.text.draw(promptRow, 29, 15, 0, "View Hall of Fame? (y/N)");
+    run.screen.surface.platformText(promptRow, 1, std::string(60, ' '));
+    run.screen.text.draw(promptRow, 29, 15, 0, "View Hall of Fame? (y/N)");
     for (;;) {
         std::string key = control::waitForKey(run, false);
         if (key == "Y") {

@@ -15,15 +15,15 @@ namespace ehoardy::records {
 namespace {
 
 void pageEnd(control::Run& run) {
-    run.surface.locate(24, 28);
-    run.surface.print("Press a key to continue...", false);
+    run.screen.surface.locate(24, 28);
+    run.screen.surface.print("Press a key to continue...", false);
     control::statusLine(run);
     control::waitForKey(run, false);
 }
 
 void clearPage(control::Run& run) {
-    run.surface.clear();
-    run.surface.locate(1, 1);
+    run.screen.surface.clear();
+    run.screen.surface.locate(1, 1);
 }
 
 }  // namespace
@@ -37,11 +37,11 @@ void showInstructions(control::Run& run) {
             read.push_back(file.readLine());
         return read;
     });
-    run.surface.setColors(15, 0);
+    run.screen.surface.setColors(15, 0);
     std::vector<std::vector<std::string>> pages = rules::instructionPages(lines);
     for (size_t page = 0; page < pages.size(); ++page) {
         for (const std::string& line : pages[page])
-            run.surface.print(line, true);
+            run.screen.surface.print(line, true);
         if (page + 1 == pages.size()) break;
         pageEnd(run);
         clearPage(run);

@@ -247,10 +247,10 @@ class HighScoresScreen : public ::testing::Test {
         test::writeFile("hoplayer.dta", playerFile(numberedPlayers(players)));
         auto platform = test::scriptedPlatform(script);
         control::Run run(*platform);
-        run.caller.setFullName("Ann Smith");
-        run.caller.minutesLeft = 60;
-        run.minuteMark = platform->timeOfDay().substr(3, 2);
-        display::setUpScreen(*platform, run.surface);
+        run.caller.info.setFullName("Ann Smith");
+        run.caller.info.minutesLeft = 60;
+        run.keys.minuteMark = platform->timeOfDay().substr(3, 2);
+        display::setUpScreen(*platform, run.screen.surface);
         control::titleScreen(run);
         records::showHighScores(run);
         const auto& pixels = platform->framebuffer().pixels;

@@ -20,15 +20,16 @@ void GameRunTest::start(std::string_view script, std::string_view clock) {
     platform_ = scriptedPlatform(script, clock);
     ASSERT_TRUE(platform_->trace().open("trace.txt"));
     run_ = std::make_unique<control::Run>(*platform_);
-    display::setUpScreen(*platform_, run_->surface);
+    display::setUpScreen(*platform_, run_->screen.surface);
     control::titleScreen(*run_);
-    run_->text.setShadow(false);
-    run_->dice = display::loadDieImages(run_->files);
+    run_->screen.text.setShadow(false);
+    run_->screen.dice = display::loadDieImages(run_->files);
 }
 
 void GameRunTest::set(const Nine& values) {
     for (int i = 0; i < 9; ++i)
-        run_->game.grid.at(i / 3 + 1, i % 3 + 1) = static_cast<int16_t>(values[static_cast<size_t>(i)]);
+        run_->game.grid.at(i / 3 + 1, i % 3 + 1) =
+            static_cast<int16_t>(values[static_cast<size_t>(i)]);
 }
 
 Nine GameRunTest::grid() const {

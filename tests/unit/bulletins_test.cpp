@@ -97,7 +97,7 @@ class Bulletins : public ::testing::Test {
     void SetUp() override {
         run_.config.lines[2] = "top.ans";
         run_.config.lines[3] = "top.avt";
-        run_.caller.emulation = 5;
+        run_.caller.info.emulation = 5;
     }
 
     // The hall of fame's newest entry as the month check of the run left it.
@@ -113,7 +113,7 @@ TEST_F(Bulletins, EmptyLeagueHoldsTheFrameOnly) {
     records::writeBulletins(run_);
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 36, "Nobody - 0", {}));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 36, "Nobody - 0", {}));
-    EXPECT_EQ(run_.caller.emulation, 5);
+    EXPECT_EQ(run_.caller.info.emulation, 5);
     // The player file is made, empty, when it is missing.
     EXPECT_EQ(test::readFile(records::playerFileName), "");
 }
@@ -126,7 +126,7 @@ TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
     });
     test::writeFile(records::playerFileName, file);
     lastChampion("\"3\",\"Zoe Ray\",\"500\"\r\n\"4\",\"Dora Hale\",\"10,500\"\r\n");
-    run_.caller.emulation = 0;
+    run_.caller.info.emulation = 0;
     records::writeBulletins(run_);
 
     //               rank  name (25)                   score
@@ -139,7 +139,7 @@ TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
     const std::string champion = "Dora Hale - 10,500";
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 32, champion, table));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 32, champion, table));
-    EXPECT_EQ(run_.caller.emulation, 0);
+    EXPECT_EQ(run_.caller.info.emulation, 0);
     EXPECT_EQ(test::readFile(records::playerFileName), file);
 }
 
@@ -223,7 +223,7 @@ TEST_F(Bulletins, OnePathForBothHoldsTheAvatarFormAfterExactlyTwoPasses) {
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(avatar, 36, "Nobody - 0", table));
     EXPECT_EQ(test::readFile("trace.txt"),
               "file open hoplayer.dta\nfile create top.ans\nfile create top.ans\n");
-    EXPECT_EQ(run_.caller.emulation, 5);
+    EXPECT_EQ(run_.caller.info.emulation, 5);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ class WithRun : public ::testing::Test {
 
 TEST_F(WithRun, HandOffFileLines) {
     start("2026-05-14 10:00:30");
-    rules::CallerInfo& c = run_->caller;
+    rules::CallerInfo& c = run_->caller.info;
     c.setDropFilePath("C:\\BBS\\CALLINFO.BBS");
     c.setFirstName("Jane");
     c.setFullName("Jane Doe");
@@ -157,15 +157,15 @@ TEST_F(WithRun, HandOffFileLines) {
     c.localDisplay = -1;
     c.minutesLeft = 30;
     c.emulation = 1;
-    run_->switches.initFossil = 1;
-    run_->switches.lockedBaud = "19200";
+    run_->caller.switches.initFossil = 1;
+    run_->caller.switches.lockedBaud = "19200";
     std::string expected = "C:\\BBS\\CALLINFO.BBS" + std::string(21, ' ') + "\r\n" +
                            "Jane           \r\n" + "Jane Doe                 \r\n" + "2400 \r\n" +
                            " 1 \r\n" + "-1 \r\n" + " 30 \r\n" + " 1 \r\n" + " 1 \r\n" + " 0 \r\n" +
                            "19200\r\n";
-    EXPECT_EQ(rules::handOffText(run_->caller, run_->switches), expected);
+    EXPECT_EQ(rules::handOffText(run_->caller.info, run_->caller.switches), expected);
     c.setDropFilePath(std::string(60, 'P'));
-    EXPECT_EQ(rules::handOffText(run_->caller, run_->switches).substr(0, 42),
+    EXPECT_EQ(rules::handOffText(run_->caller.info, run_->caller.switches).substr(0, 42),
               std::string(40, 'P') + "\r\n");
 }
 

@@ -65,7 +65,7 @@ class DropFiles : public ::testing::Test {
     }
 
     static void check(const control::Run& run, const Expected& e, const std::string& what) {
-        const rules::CallerInfo& c = run.caller;
+        const rules::CallerInfo& c = run.caller.info;
         EXPECT_EQ(c.firstName, fixedWidth(e.firstName, 15)) << what;
         EXPECT_EQ(c.fullName, fixedWidth(e.fullName, 25)) << what;
         EXPECT_EQ(c.connection, fixedWidth(e.connection, 5)) << what;
@@ -299,8 +299,8 @@ TEST_F(DropFiles, FileNamedInAnotherCaseIsFound) {
 TEST_F(DropFiles, ControlCharactersInNamesBecomeBlanks) {
     write("DOOR.SYS", doorSys("COM0:", "0", "Y", "JOHN\x1b[2JSMITH", "45", "GR"));
     const control::Run& run = read("DOOR.SYS");
-    EXPECT_EQ(run.caller.fullName.find('\x1b'), std::string::npos);
-    EXPECT_EQ(run.caller.fullName, fixedWidth("John [2jsmith", 25));
+    EXPECT_EQ(run.caller.info.fullName.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.caller.info.fullName, fixedWidth("John [2jsmith", 25));
 }
 
 TEST_F(DropFiles, RealBoardsFiles) {

@@ -55,9 +55,9 @@ class PlayerFileTest : public ::testing::Test {
         platform_ = test::scriptedPlatform("");
         ASSERT_TRUE(platform_->trace().open("trace.txt"));
         run_ = std::make_unique<control::Run>(*platform_);
-        display::setUpScreen(*platform_, run_->surface);
+        display::setUpScreen(*platform_, run_->screen.surface);
         control::titleScreen(*run_);
-        run_->text.setShadow(false);
+        run_->screen.text.setShadow(false);
     }
     std::string fileBytes() { return test::readFile(records::playerFileName); }
     // The record at `number` (from 1) as the file holds it now.
@@ -121,11 +121,11 @@ TEST_F(PlayerFileTest, CountIsTheLengthIn53ByteRecordsRounded) {
     for (auto [length, count] : lengths) {
         test::writeFile(records::playerFileName, std::string(length, 'a'));
         records::openPlayerFile(*run_);
-        EXPECT_EQ(run_->playerCount, count) << length;
+        EXPECT_EQ(run_->league.playerCount, count) << length;
     }
     fs::remove(records::playerFileName);
     records::openPlayerFile(*run_);
-    EXPECT_EQ(run_->playerCount, 0);
+    EXPECT_EQ(run_->league.playerCount, 0);
     EXPECT_TRUE(fs::exists(records::playerFileName));
     EXPECT_EQ(fs::file_size(records::playerFileName), 0u);
 }
@@ -153,22 +153,22 @@ TEST_F(PlayerFileTest, FindingTheCaller) {
     };
     for (const Case& c : cases) {
         test::writeFile(records::playerFileName, bytesOf(league));
-        run_->callerRecord = record("Someone Else", 999, 7);
-        run_->callerRecord.daysMask = 5;
-        run_->callerRecord.daysPlayed = 2;
-        run_->caller.setFullName(c.fullName);
+        run_->league.callerRecord = record("Someone Else", 999, 7);
+        run_->league.callerRecord.daysMask = 5;
+        run_->league.callerRecord.daysPlayed = 2;
+        run_->caller.info.setFullName(c.fullName);
         {
             platform::File file = records::findOrAddPlayer(*run_);
-            EXPECT_EQ(run_->callerRecordNumber, c.number) << c.fullName;
-            EXPECT_EQ(run_->playerCount, c.countAfter) << c.fullName;
-            EXPECT_EQ(run_->callerRecord.monthScore, c.score) << c.fullName;
+            EXPECT_EQ(run_->league.callerRecordNumber, c.number) << c.fullName;
+            EXPECT_EQ(run_->league.playerCount, c.countAfter) << c.fullName;
+            EXPECT_EQ(run_->league.callerRecord.monthScore, c.score) << c.fullName;
             records::writePlayerInto(*run_, file);
         }
         EXPECT_EQ(fileBytes().size(), static_cast<size_t>(c.countAfter) * 53) << c.fullName;
         if (c.countAfter == 5) {
             // A new player: the name blank-padded, a blank date and nothing yet.
             PlayerRecord added = stored(5);
-            EXPECT_EQ(added.name, fixedWidth(run_->caller.fullName, 25)) << c.fullName;
+            EXPECT_EQ(added.name, fixedWidth(run_->caller.info.fullName, 25)) << c.fullName;
             EXPECT_EQ(added.lastDate, std::string(10, ' ')) << c.fullName;
             EXPECT_EQ(added.monthScore, 0) << c.fullName;
             EXPECT_EQ(added.daysMask, 0) << c.fullName;
@@ -180,14 +180,14 @@ TEST_F(PlayerFileTest, FindingTheCaller) {
 }
 
 TEST_F(PlayerFileTest, TheFirstCallerOfTheMonthGetsRecordOne) {
-    run_->caller.setFullName("Ann Lee");
+    run_->caller.info.setFullName("Ann Lee");
     {
         platform::File file = records::findOrAddPlayer(*run_);
-        rules::newDayReset(run_->callerRecord, "05-14-2026");
+        rules::newDayReset(run_->league.callerRecord, "05-14-2026");
         records::writePlayerInto(*run_, file);
     }
-    EXPECT_EQ(run_->callerRecordNumber, 1);
-    EXPECT_EQ(run_->playerCount, 1);
+    EXPECT_EQ(run_->league.callerRecordNumber, 1);
+    EXPECT_EQ(run_->league.playerCount, 1);
     PlayerRecord r = stored(1);
     EXPECT_EQ(r.lastDate, "05-14-2026");
     EXPECT_EQ(r.daysPlayed, 1);
@@ -228,8 +228,8 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
         caller.gamesToday = 2;
         const std::string before = bytesOf({record("Bo Diddley", 50), caller});
         test::writeFile(records::playerFileName, before);
-        run_->callerRecord = caller;
-        run_->callerRecordNumber = 2;
+        run_->league.callerRecord = caller;
+        run_->league.callerRecordNumber = 2;
         switch (c.op) {
             case Op::win:
                 records::recordWin(*run_, c.finalScore, 90);
@@ -245,9 +245,9 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
                 break;
         }
         bool forfeit = c.op == Op::forfeit || c.op == Op::penalisedForfeit;
-        EXPECT_EQ(run_->callerRecord.monthScore, c.scoreAfter) << c.what;
-        EXPECT_EQ(run_->callerRecord.wonLost, c.wonLostAfter) << c.what;
-        EXPECT_EQ(run_->callerRecord.gamesToday, forfeit ? 3 : 2) << c.what;
+        EXPECT_EQ(run_->league.callerRecord.monthScore, c.scoreAfter) << c.what;
+        EXPECT_EQ(run_->league.callerRecord.wonLost, c.wonLostAfter) << c.what;
+        EXPECT_EQ(run_->league.callerRecord.gamesToday, forfeit ? 3 : 2) << c.what;
         if (c.written) {
             EXPECT_EQ(fileBytes().substr(0, 53), before.substr(0, 53)) << c.what;
             PlayerRecord r = stored(2);
@@ -262,8 +262,8 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
 
 TEST_F(PlayerFileTest, ThreeWinsAndTwoLossesAreShownAndStoredAs1538) {
     test::writeFile(records::playerFileName, bytesOf({record("Ann Lee", 0)}));
-    run_->callerRecord = record("Ann Lee", 0);
-    run_->callerRecordNumber = 1;
+    run_->league.callerRecord = record("Ann Lee", 0);
+    run_->league.callerRecordNumber = 1;
     records::recordWin(*run_, 10000, 90);
     records::recordLoss(*run_, 10000, 100);
     records::recordWin(*run_, 10000, 90);
@@ -285,14 +285,14 @@ TEST_F(PlayerFileTest, RankingByScoreWithTiesInRecordOrder) {
         record("Third", 500, 3, "05-03-2026"), record("Fourth", 0, 4, "05-04-2026"),
         record("Fifth", 900, 5, "05-05-2026"), record("Sixth", 1200, 6, "05-06-2026")};
     test::writeFile(records::playerFileName, bytesOf(league));
-    run_->ranking.resize(6);
+    run_->league.ranking.resize(6);
     records::loadRanking(*run_);
-    EXPECT_EQ(run_->playerCount, 6);
-    ASSERT_EQ(run_->ranking.size(), 6);
+    EXPECT_EQ(run_->league.playerCount, 6);
+    ASSERT_EQ(run_->league.ranking.size(), 6);
     const std::vector<int> order = {6, 2, 5, 1, 3, 4};  // record numbers by rank
     for (size_t rank = 1; rank <= order.size(); ++rank) {
         const PlayerRecord& r = league[static_cast<size_t>(order[rank - 1] - 1)];
-        const rules::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+        const rules::Ranking::Entry& entry = run_->league.ranking[static_cast<int>(rank)];
         EXPECT_EQ(entry.name, r.name) << rank;
         EXPECT_EQ(entry.name.size(), 25u) << rank;
         EXPECT_EQ(entry.score, r.monthScore) << rank;
@@ -334,10 +334,10 @@ TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
         // Twice: the second ranking reuses the first one's tables.
         for (int pass = 0; pass < 2; ++pass) {
             records::loadRanking(*run_);
-            ASSERT_EQ(run_->ranking.size(), c.players) << c.what;
+            ASSERT_EQ(run_->league.ranking.size(), c.players) << c.what;
             for (size_t rank = 1; rank <= expected.size(); ++rank) {
                 const PlayerRecord& r = league[expected[rank - 1]];
-                const rules::Ranking::Entry& entry = run_->ranking[static_cast<int>(rank)];
+                const rules::Ranking::Entry& entry = run_->league.ranking[static_cast<int>(rank)];
                 ASSERT_EQ(entry.name, r.name) << c.what << ", rank " << rank;
                 ASSERT_EQ(entry.score, r.monthScore) << c.what << ", rank " << rank;
                 ASSERT_EQ(entry.wonLost, r.wonLost) << c.what << ", rank " << rank;
@@ -347,12 +347,12 @@ TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
 }
 
 TEST_F(PlayerFileTest, AnEmptyFileRanksNobody) {
-    run_->ranking.resize(0);
+    run_->league.ranking.resize(0);
     records::loadRanking(*run_);
-    EXPECT_EQ(run_->playerCount, 0);
-    ASSERT_EQ(run_->ranking.size(), 1);
-    EXPECT_EQ(run_->ranking[1].name, "");
-    EXPECT_EQ(run_->ranking[1].score, 0);
+    EXPECT_EQ(run_->league.playerCount, 0);
+    ASSERT_EQ(run_->league.ranking.size(), 1);
+    EXPECT_EQ(run_->league.ranking[1].name, "");
+    EXPECT_EQ(run_->league.ranking[1].score, 0);
 }
 
 TEST(NewDayReset, OnlyADifferentDateStartsANewDay) {

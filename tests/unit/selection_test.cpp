@@ -39,9 +39,9 @@ class SelectionTest : public test::GameRunTest {
     // A run over a script of keys, with a caller whose minutes the key input counts.
     void start(std::string_view script = "") {
         GameRunTest::start(script);
-        run_->caller.setFullName("Ann Lee");
-        run_->caller.minutesLeft = 60;
-        run_->minuteMark = platform_->timeOfDay().substr(3, 2);
+        run_->caller.info.setFullName("Ann Lee");
+        run_->caller.info.minutesLeft = 60;
+        run_->keys.minuteMark = platform_->timeOfDay().substr(3, 2);
     }
     // 'x' marks a set-aside die, anything else a 2 on the table; row order.
     void setAside(std::string_view pattern) {
@@ -202,23 +202,23 @@ TEST_F(SelectionTest, AClickMovesTheSelectionOrGivesTheAreasKey) {
     setAside("x........");
     run_->game.selection.row = 2;
     run_->game.selection.column = 2;
-    run_->lastKey = "before";
+    run_->keys.lastKey = "before";
 
     game::clickMap(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
-    EXPECT_EQ(run_->lastKey, "before");
+    EXPECT_EQ(run_->keys.lastKey, "before");
     EXPECT_EQ(run_->game.selection.row, 2);
     EXPECT_EQ(run_->game.selection.column, 2);
 
     game::clickMap(*run_, 133, 330);  // between the rows: nothing
-    EXPECT_EQ(run_->lastKey, "before");
+    EXPECT_EQ(run_->keys.lastKey, "before");
 
     game::clickMap(*run_, 230, 530);  // row 3, column 3
-    EXPECT_EQ(run_->lastKey, "5");
+    EXPECT_EQ(run_->keys.lastKey, "5");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
 
     game::clickMap(*run_, 189, 80);  // the bank area; the selection stays
-    EXPECT_EQ(run_->lastKey, "E");
+    EXPECT_EQ(run_->keys.lastKey, "E");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
 }
@@ -417,7 +417,7 @@ TEST_F(SelectionTest, TheDelayKeysAreLookedAtOnceBeforeARoll) {
     EXPECT_EQ(run_->game.delaySetting, 2);
     game::pollDelayKeys(*run_);
     EXPECT_EQ(run_->game.delaySetting, 1);
-    EXPECT_EQ(run_->lastKey, "");
+    EXPECT_EQ(run_->keys.lastKey, "");
     game::pollDelayKeys(*run_);
     EXPECT_EQ(run_->game.delaySetting, 2);
     game::pollDelayKeys(*run_);  // no key waiting
@@ -426,7 +426,7 @@ TEST_F(SelectionTest, TheDelayKeysAreLookedAtOnceBeforeARoll) {
 
 TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {
     start();
-    display::Surface& s = run_->surface;
+    display::Surface& s = run_->screen.surface;
     struct Corner {
         int row, column, x, y;
     };
@@ -439,10 +439,10 @@ TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {
         EXPECT_EQ(at(c.x + 50, c.y + 60), 15) << c.row << "," << c.column;
         game::drawSelectionFrame(*run_, c.row, c.column, 1);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
-        run_->mouseOn = true;
+        run_->keys.mouseOn = true;
         game::drawSelectionFrame(*run_, c.row, c.column, 0);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
-        run_->mouseOn = false;
+        run_->keys.mouseOn = false;
     }
 }
 
