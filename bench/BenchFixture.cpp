@@ -6,7 +6,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 #include "platform/Display.h"
 #include "platform/script/Script.h"
@@ -61,15 +60,15 @@ HeadlessRun::HeadlessRun(const std::string& script, const std::string& fullName)
         platform::script::parseScript(script),
         *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
         platform::makeDisplay("headless"));
-    run = std::make_unique<control::Run>(*platform);
+    run = std::make_unique<test::LocalRun>(*platform);
     run->caller.info.setFullName(fullName);
     run->caller.info.minutesLeft = 60;
     run->caller.info.emulation = 5;
     run->keys.minuteMark = platform->timeOfDay().substr(3, 2);
     run->config.lines[2] = "hotopten.ans";
     run->config.lines[3] = "hotopten.avt";
-    display::setUpScreen(*platform, run->screen.surface);
-    control::titleScreen(*run);
+    run->screens.setUp();
+    run->screens.title();
 }
 
 }  // namespace ehoardy::bench

@@ -8,6 +8,7 @@
 
 #include "control/Run.h"
 #include "platform/script/ScriptedPlatform.h"
+#include "support/LocalRun.h"
 
 namespace ehoardy::bench {
 
@@ -35,7 +36,7 @@ class ScratchFolder {
 // title drawn, the bulletins at hotopten.ans and hotopten.avt, and `script` as its input.
 struct HeadlessRun {
     std::unique_ptr<platform::script::ScriptedPlatform> platform;
-    std::unique_ptr<control::Run> run;
+    std::unique_ptr<test::LocalRun> run;
 
     explicit HeadlessRun(const std::string& script = "", const std::string& fullName = "Ann Smith");
 };

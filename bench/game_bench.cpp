@@ -6,7 +6,7 @@
 
 #include "BenchFixture.h"
 #include "display/ScreenSetup.h"
-#include "game/Board.h"
+#include "game/GameBoard.h"
 #include "records/PlayerFile.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr int fullLeague = 32767;
 // A run on the board: the title's text settings without the shadow, the die images loaded.
 struct Game : HeadlessRun {
     explicit Game(const std::string& fullName = "Ann Lee") : HeadlessRun("", fullName) {
-        run->screen.text.setShadow(false);
-        run->screen.dice = display::loadDieImages(run->files);
+        run->screen().text.setShadow(false);
+        run->loadDice();
     }
 };
 

@@ -16,7 +16,6 @@
 
 #include "BenchFixture.h"
 #include "records/Bulletins.h"
-#include "records/DayCounters.h"
 #include "records/HallOfFame.h"
 #include "records/HighScores.h"
 #include "records/PlayerFile.h"

@@ -4,6 +4,7 @@
 
 #include "control/Run.h"
 #include "control/StartUp.h"
+#include "ega/EgaFrontEnd.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
 #include "platform/Signals.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     platform::Platform& p = *choice.platform;
     int code = 0;
     try {
-        control::Run run(p);
+        ega::EgaFrontEnd front(p);
+        control::Run run(p, front.parts());
         control::runProgram(run, rules::commandLineFromArguments(argc, argv));
     } catch (const platform::RunEnd& end) {
         code = end.exitCode;

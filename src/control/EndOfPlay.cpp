@@ -3,22 +3,20 @@
 
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "game/MessageLine.h"
+#include "game/GameBoard.h"
 #include "platform/RunEnd.h"
 #include "records/Bulletins.h"
-#include "records/DayCounters.h"
 #include "records/HallOfFame.h"
 #include "records/HighScores.h"
+#include "records/MakeUpDays.h"
 #include "records/PlayerFile.h"
-#include "shared/Text.h"
 
 namespace ehoardy::control {
 
 void endOfPlay(Run& run) {
     if (run.league.makeUpOffer) records::makeUpScreen(run);
-    if (run.keys.mouseOn) run.screen.mouse.hide();
-    game::clearMessage(run);
-    game::showMessage(run, "Game over. View High Scores? (Y/n)");
+    if (run.keys.mouseOn) run.pointer.hide();
+    game::message(run, "Game over. View High Scores? (Y/n)");
     for (;;) {
         std::string key = waitForKey(run, true);
         if (key == "Y" || key == "\r") {
@@ -27,8 +25,7 @@ void endOfPlay(Run& run) {
         }
         if (key == "N") break;
     }
-    game::clearMessage(run);
-    game::showMessage(run, "View Hall of Fame? (y/N)");
+    game::message(run, "View Hall of Fame? (y/N)");
     for (;;) {
         std::string key = waitForKey(run, true);
         if (key == "Y") {
@@ -40,12 +37,7 @@ void endOfPlay(Run& run) {
 }
 
 void thanksScreen(Run& run, bool afterMenuQuit) {
-    run.screen.surface.clear();
-    std::string name = trimRight(run.caller.info.firstName);
-    run.screen.text.draw(5, 30, 11, 0, "Thanks for playing, ");
-    run.screen.text.draw(5, 51, 15, 0, name);
-    run.screen.text.draw(5, 51 + static_cast<int>(name.size()), 11, 0, "!");
-    run.screen.text.draw(6, 24, 11, 0, "Performing house-keeping, please wait...");
+    run.screens.farewell(run.caller.info.firstName);
     if (afterMenuQuit) closeAndEnd(run);
     houseKeeping(run);
 }

@@ -101,17 +101,15 @@ std::string_view errorText(int errorNumber) {
 }
 
 void clearPlainScreen(Run& run) {
-    if (run.screen.graphicsMode) {
-        run.screen.surface.clear();
-        run.screen.surface.locate(1, 1);
-    } else {
+    if (run.graphicsMode)
+        run.screens.clearPlain();
+    else
         run.platform.console().clear();
-    }
 }
 
 void printPlain(Run& run, std::string_view text) {
-    if (run.screen.graphicsMode)
-        run.screen.surface.print(text, true);
+    if (run.graphicsMode)
+        run.screens.printPlain(text);
     else
         run.platform.console().write(text, 7, 0, true);
 }

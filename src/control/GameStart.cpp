@@ -5,14 +5,10 @@
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "control/TitleScreen.h"
-#include "game/Board.h"
+#include "game/GameBoard.h"
 #include "game/GameFlow.h"
-#include "game/MessageLine.h"
-#include "records/DayCounters.h"
 #include "records/PlayerFile.h"
 #include "rules/DayCounters.h"
-#include "shared/Text.h"
 
 namespace ehoardy::control {
 
@@ -21,8 +17,7 @@ namespace {
 // A new caller whom the full league cannot take: told so on the board, then the end of play,
 // with nothing booked and no make-up days offered.
 [[noreturn]] void leagueFull(Run& run) {
-    game::clearMessage(run);
-    game::showMessage(run, "The league is full this month.");
+    game::message(run, "The league is full this month.");
     waitSeconds(run, 3);
     run.league.makeUpOffer = false;
     endOfPlay(run);
@@ -31,14 +26,11 @@ namespace {
 }  // namespace
 
 void startGame(Run& run) {
-    run.screen.text.setShadow(false);
     run.keys.mouseOn = false;
     run.keys.mouseAvailable = false;
-    run.keys.mouseOn = run.screen.mouse.reset() == 1;
+    run.keys.mouseOn = run.pointer.reset();
     if (run.keys.mouseOn) {
-        run.screen.mouse.setHorizontalRange(0, 639);
-        run.screen.mouse.setVerticalRange(0, 335);
-        run.screen.mouse.setPosition(0, 0);
+        run.pointer.placeOnBoard();
         run.keys.mouseAvailable = true;
     }
     {
@@ -50,18 +42,16 @@ void startGame(Run& run) {
     }
     run.league.ranking.resize(run.league.playerCount);
 
-    run.screen.surface.clear();
-    guarded(run, 0, [&] { display::loadScreenPlanes(run.files, run.screen.surface); });
-    statusLine(run);
+    game::openBoard(run);
     game::showPlayerName(run);
     showMinutes(run);
-    game::drawDelayIndicator(run);
+    game::showDelayIndicator(run);
     if (run.league.callerRecordNumber == 0) leagueFull(run);
     ++run.league.callerRecord.gamesToday;
     records::writePlayer(run, 70);
     if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
-    records::showDayCounters(run);
-    run.screen.text.draw(10, 21, 0, 4, numberText(run.league.callerRecord.daysPlayed));
+    game::showDayCounters(run);
+    game::showDaysPlayed(run);
     run.game.firstPlayer = -1;
     game::playGame(run);
 }

@@ -7,9 +7,8 @@
 #include "control/EndOfPlay.h"
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
-#include "game/ClickMap.h"
-#include "game/MessageLine.h"
-#include "game/SelectionFrame.h"
+#include "game/GameBoard.h"
+#include "rules/SelectionMoves.h"
 #include "shared/Text.h"
 
 namespace ehoardy::control {
@@ -37,14 +36,12 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
 [[noreturn]] void endForInactivity(Run& run) {
     std::string message = "No action for 3+ min! Exiting game.";
     if (run.league.callerRecord.gamesToday > 0) message += " Game forfeited.";
-    game::clearMessage(run);
-    game::showMessage(run, message);
+    game::message(run, message);
     houseKeeping(run);
 }
 
 [[noreturn]] void endForTime(Run& run) {
-    game::clearMessage(run);
-    game::showMessage(run, "Sorry, you're out of time!");
+    game::message(run, "Sorry, you're out of time!");
     waitSeconds(run, 3);
     houseKeeping(run);
 }
@@ -52,11 +49,11 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
 void switchMouse(Run& run) {
     if (run.keys.mouseOn) {
         run.keys.mouseOn = false;
-        run.screen.mouse.hide();
+        run.pointer.hide();
     } else if (run.keys.mouseAvailable) {
-        game::drawSelectionFrame(run, run.game.selection.row, run.game.selection.column, 1);
+        game::selectionFrame(run, false);
         run.keys.mouseOn = true;
-        run.screen.mouse.show();
+        run.pointer.show();
     }
 }
 
@@ -81,9 +78,9 @@ std::string waitForKey(Run& run, bool boardShown) {
             if (run.caller.info.minutesLeft < 1) endForTime(run);
         }
         if (run.keys.mouseOn) {
-            platform::MouseReading m = run.screen.mouse.read();
+            platform::MouseReading m = run.pointer.read();
             if (m.buttons > 0) {
-                game::clickMap(run, m.vertical, m.horizontal);
+                clickAt(run, m.vertical, m.horizontal);
                 run.platform.trace().key(run.keys.lastKey);
                 return run.keys.lastKey;
             }
@@ -96,6 +93,11 @@ std::string waitForKey(Run& run, bool boardShown) {
     if (run.keys.lastKey.size() > 1 && run.keys.lastKey.back() == altM) switchMouse(run);
     run.platform.trace().key(run.keys.lastKey);
     return run.keys.lastKey;
+}
+
+void clickAt(Run& run, int vertical, int horizontal) {
+    if (auto key = rules::clickKey(run.pointer.clickAt(vertical, horizontal), run.game))
+        run.keys.lastKey = *key;
 }
 
 std::string waitAnyKey(Run& run) {
@@ -123,16 +125,11 @@ void waitSeconds(Run& run, int seconds) {
 }
 
 void showMinutes(Run& run) {
-    int colour = run.caller.info.minutesLeft < 4 ? 8 : 0;
-    run.screen.text.draw(3, 21, colour, 4, "     ");
-    run.screen.text.draw(3, 21, colour, 4, numberText(run.caller.info.minutesLeft));
-    showStatusMinutes(run);
+    run.board.minutes(run.caller.info.minutesLeft);
 }
 
 void showStatusMinutes(Run& run) {
-    run.screen.text.setShadow(true);
-    run.screen.text.draw(25, 69, 15, 1, numberText(run.caller.info.minutesLeft) + " min");
-    run.screen.text.setShadow(false);
+    run.screens.statusMinutes(run.caller.info.minutesLeft);
 }
 
 }  // namespace ehoardy::control

@@ -19,6 +19,10 @@ struct KeyState {
 // Waits for a key or a held mouse button and returns the key: letters in capitals, Enter as
 // character 13, extended keys as character 0 and the scan code. May end the run instead.
 std::string waitForKey(Run& run, bool boardShown);
+// A click on the board at a position: sets the last key from it, and moves the keyboard
+// selection to a clicked die that is not set aside. A click elsewhere leaves the last key as
+// it was.
+void clickAt(Run& run, int vertical, int horizontal);
 // Any key, without time limit, minute count or mouse; upper-cased.
 std::string waitAnyKey(Run& run);
 // Returns after `seconds` seconds of the time-of-day clock, midnight included.

@@ -4,10 +4,6 @@
 
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
-#include "display/Mouse.h"
-#include "display/ScreenSetup.h"
-#include "display/Surface.h"
-#include "display/TextRenderer.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "records/PlayerFileChunks.h"
@@ -15,29 +11,27 @@
 #include "rules/Config.h"
 #include "rules/Game.h"
 #include "rules/League.h"
+#include "session/Screens.h"
 
 namespace ehoardy::control {
-
-// The front-end's own part: the EGA screen, its text renderer, the die images and the mouse.
-struct FrontEnd {
-    explicit FrontEnd(platform::Platform& p)
-        : surface(p.framebuffer(), p.trace()), text(surface, p.trace()), mouse(p) {}
-
-    display::Surface surface;
-    display::TextCell text;
-    display::Mouse mouse;
-    display::DieImages dice;
-    bool graphicsMode = false;  // plain text goes to the graphics screen once it is set up
-};
 
 // The run: the parts of the game kept for the whole of one run of the program, and the
 // platform it works through. Built by the entry and passed by reference.
 struct Run {
-    explicit Run(platform::Platform& p) : platform(p), files(p), screen(p) {}
+    Run(platform::Platform& p, session::FrontEnd front)
+        : platform(p),
+          files(p),
+          board(front.board),
+          screens(front.screens),
+          pointer(front.pointer) {}
 
     platform::Platform& platform;
     platform::Files files;
-    FrontEnd screen;
+    // The front-end the run draws through.
+    session::Board& board;
+    session::Screens& screens;
+    session::Pointer& pointer;
+    bool graphicsMode = false;  // plain text goes to the front-end's screen once it is set up
     rules::Caller caller;
     rules::Config config;
     rules::League league;

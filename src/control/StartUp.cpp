@@ -9,7 +9,7 @@
 #include "control/HandOff.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "control/TitleScreen.h"
+#include "game/GameBoard.h"
 #include "records/HallOfFame.h"
 #include "records/HighScores.h"
 #include "records/Instructions.h"
@@ -21,15 +21,15 @@ namespace ehoardy::control {
 namespace {
 
 void setUpGraphics(Run& run) {
-    guarded(run, 287, [&] { display::setUpScreen(run.platform, run.screen.surface); });
-    run.screen.graphicsMode = true;
+    guarded(run, 287, [&] { run.screens.setUp(); });
+    run.graphicsMode = true;
 }
 
 // Returns when the scores or the instructions were shown: the title comes again.
 void menuLoop(Run& run) {
     for (;;) {
         std::string key = waitForKey(run, false);
-        run.screen.text.draw(22, 44, 15, 1, key);
+        run.screens.menuKey(key);
         if (key == "1" || key == "\r") startGame(run);
         if (key == "2") {
             records::showHighScores(run);
@@ -40,21 +40,19 @@ void menuLoop(Run& run) {
             return;
         }
         if (key == "4") thanksScreen(run, true);
-        run.screen.text.draw(22, 44, 15, 1, "1");
+        run.screens.menuKey("1");
     }
 }
 
 [[noreturn]] void titleLoop(Run& run) {
     for (;;) {
-        run.screen.surface.clear();
-        titleScreen(run);
-        statusLine(run);
-        run.screen.text.setShadow(true);
-        run.screen.text.draw(5, 62, 14, 1, "EGA v1.2");
+        run.screens.title();
+        game::showStatusLine(run);
+        run.screens.version();
         waitSeconds(run, 2);
         records::monthCheck(run);
         run.league.gamesAllowed = run.config.gamesAllowed();
-        mainMenu(run);
+        run.screens.mainMenu();
         menuLoop(run);
     }
 }
@@ -74,7 +72,7 @@ void runProgram(Run& run, const std::string& typedCommandLine) {
     if (run.caller.info.connection != "LOCAL") handOffCaller(run);
     run.caller.info.emulation = 5;
     setUpGraphics(run);
-    run.screen.dice = guarded(run, 50, [&] { return display::loadDieImages(run.files); });
+    guarded(run, 50, [&] { run.screens.loadPictures(run.files); });
     titleLoop(run);
 }
 

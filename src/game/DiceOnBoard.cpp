@@ -2,7 +2,7 @@
 #include "game/DiceOnBoard.h"
 
 #include "control/Run.h"
-#include "game/Board.h"
+#include "game/GameBoard.h"
 
 namespace ehoardy::game {
 
@@ -32,16 +32,11 @@ bool scoreSelection(control::Run& run) {
     rules::ScoredSelection scored = rules::scoreSelection(run.game);
     if (!scored.valid) return false;
     for (rules::Place place : scored.putBack)
-        drawDie(run, place, DieKind::normal);
+        drawDie(run, place, DieLook::normal);
     for (rules::Place place : scored.setAside)
-        drawDie(run, place, DieKind::erased);
+        drawDie(run, place, DieLook::erased);
     showTurnPoints(run);
     return true;
-}
-
-void drawSelected(control::Run& run, const std::vector<rules::Place>& places) {
-    for (rules::Place place : places)
-        drawDie(run, place, DieKind::highlighted);
 }
 
 }  // namespace ehoardy::game

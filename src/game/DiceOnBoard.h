@@ -2,8 +2,6 @@
 // selection scored and its changes drawn, the computer's choices highlighted.
 #pragma once
 
-#include <vector>
-
 #include "rules/Dice.h"
 
 namespace ehoardy::control {
@@ -26,7 +24,5 @@ bool rollDice(control::Run& run);
 // Scores the selected dice into the turn's points and draws what changed: the dice put back,
 // the dice set aside, the turn's points. False (and nothing changed) when refused.
 bool scoreSelection(control::Run& run);
-// Draws dice just selected highlighted, in the order given.
-void drawSelected(control::Run& run, const std::vector<rules::Place>& places);
 
 }  // namespace ehoardy::game

@@ -4,12 +4,10 @@
 #include "control/EndOfPlay.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "game/Board.h"
 #include "game/DiceOnBoard.h"
-#include "game/MessageLine.h"
+#include "game/GameBoard.h"
 #include "game/Opponent.h"
 #include "game/Selection.h"
-#include "records/DayCounters.h"
 #include "records/PlayerFile.h"
 #include "rules/TurnRules.h"
 
@@ -19,16 +17,11 @@ namespace {
 
 using rules::TurnEnd;
 
-void draw(control::Run& run, const char* message) {
-    clearMessage(run);
-    showMessage(run, message);
-}
-
 TurnEnd playersTurn(control::Run& run) {
     rules::Game& g = run.game;
     g.turnLabel = rules::playerTurnLabel;
     showScores(run);
-    showTurnLabel(run, g.turnLabel);
+    run.board.turnLabel(g.turnLabel);
     rules::freshDice(g.grid);
     g.turnPoints = 0;
     g.pickTotal = 0;
@@ -49,10 +42,10 @@ TurnEnd playersTurn(control::Run& run) {
         }
         showMessage(run, "Rolling...");
         g.grid.inColumnOrder([&](int row, int column, int16_t value) {
-            if (rules::onTable(value)) drawDie(run, {row, column}, DieKind::normal);
+            if (rules::onTable(value)) drawDie(run, {row, column}, DieLook::normal);
         });
         if (!rules::countFaces(g)) {
-            draw(run, "No points were rolled, H O A R D Y !");
+            message(run, "No points were rolled, H O A R D Y !");
             control::waitSeconds(run, 2);
             return TurnEnd::otherSide;
         }
@@ -77,7 +70,7 @@ TurnEnd playersTurn(control::Run& run) {
     for (;;) {
         std::string key = control::waitForKey(run, true);
         if (key == "Y" || key == "\r") {
-            records::showDayCounters(run);
+            showDayCounters(run);
             playGame(run);
         }
         if (key == "N") {
@@ -88,11 +81,11 @@ TurnEnd playersTurn(control::Run& run) {
 }
 
 // The winner banks the turn; the loser of this game begins the next.
-void announceWin(control::Run& run, rules::Winner winner, const char* message) {
+void announceWin(control::Run& run, rules::Winner winner, const char* text) {
     rules::endGame(run.game, winner);
     showTurnPoints(run);
     showScores(run);
-    draw(run, message);
+    message(run, text);
     control::waitSeconds(run, 2);
 }
 
@@ -128,8 +121,8 @@ void forfeitQuestion(control::Run& run) {
 
 void playGame(control::Run& run) {
     rules::Game& g = run.game;
-    if (run.keys.mouseAvailable) run.screen.mouse.reset();
-    drawSumBox(run);
+    if (run.keys.mouseAvailable) run.pointer.reset();
+    run.board.sumBox();
     g.playerScore = 0;
     g.computerScore = 0;
     if (g.firstPlayer == -1) g.firstPlayer = static_cast<int16_t>(firstPlayerCoin(run));

@@ -6,9 +6,8 @@
 
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "game/Board.h"
 #include "game/DiceOnBoard.h"
-#include "game/MessageLine.h"
+#include "game/GameBoard.h"
 #include "game/Selection.h"
 #include "rules/OpponentChoices.h"
 
@@ -37,7 +36,7 @@ void randomRemark(control::Run& run, const std::array<const char*, 3>& texts) {
 
 void drawTableDice(control::Run& run) {
     run.game.grid.inColumnOrder([&](int row, int column, int16_t value) {
-        if (rules::onTable(value)) drawDie(run, {row, column}, DieKind::normal);
+        if (rules::onTable(value)) drawDie(run, {row, column}, DieLook::normal);
     });
 }
 
@@ -84,7 +83,7 @@ ComputerTurnEnd pass(control::Run& run) {
     randomRemark(run, {"I think I'll pass 'em...", "I'd rather not risk it. Your turn.",
                        "That's enough. Your dice..."});
     run.game.computerScore += run.game.turnPoints;
-    if (run.keys.mouseOn) run.screen.mouse.show();
+    if (run.keys.mouseOn) run.pointer.show();
     return ComputerTurnEnd::playersTurn;
 }
 
@@ -117,9 +116,9 @@ ComputerTurnEnd computersTurn(control::Run& run) {
     showTurnPoints(run);
     showComputerSum(run);
     g.turnLabel = rules::computerTurnLabel;
-    showTurnLabel(run, g.turnLabel);
+    run.board.turnLabel(g.turnLabel);
     rules::freshDice(g.grid);
-    if (run.keys.mouseOn) run.screen.mouse.hide();
+    if (run.keys.mouseOn) run.pointer.hide();
 
     for (;;) {
         pollDelayKeys(run);
@@ -135,7 +134,7 @@ ComputerTurnEnd computersTurn(control::Run& run) {
             randomRemark(
                 run, {"Of all the rotten luck! Your turn.", "No points! Ok, I'm a little hoardy...",
                       "I must not be living right! Your turn."});
-            if (run.keys.mouseOn) run.screen.mouse.show();
+            if (run.keys.mouseOn) run.pointer.show();
             return ComputerTurnEnd::playersTurn;
         }
         comment(run, "Thinking...", false);

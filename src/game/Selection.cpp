@@ -3,11 +3,9 @@
 
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "game/Board.h"
 #include "game/DiceOnBoard.h"
+#include "game/GameBoard.h"
 #include "game/GameFlow.h"
-#include "game/MessageLine.h"
-#include "game/SelectionFrame.h"
 #include "records/Instructions.h"
 #include "rules/SelectionMoves.h"
 #include "shared/Text.h"
@@ -21,7 +19,7 @@ constexpr int releaseLookMs = 1000;
 
 void waitForRelease(control::Run& run) {
     if (!run.keys.mouseOn) return;
-    while (run.screen.mouse.read().buttons > 0)
+    while (run.pointer.read().buttons > 0)
         run.platform.waitForEvent(releaseLookMs);
 }
 
@@ -30,20 +28,19 @@ void toggle(control::Run& run) {
     rules::Toggle toggled = rules::toggleDie(run.game, place);
     if (toggled == rules::Toggle::none) return;
     drawDie(run, place,
-            toggled == rules::Toggle::selected ? DieKind::highlighted : DieKind::normal);
+            toggled == rules::Toggle::selected ? DieLook::highlighted : DieLook::normal);
     showPickTotal(run);
 }
 
 void selectAll(control::Run& run) {
     for (const rules::SelectedDie& die : rules::selectAll(run.game)) {
-        drawDie(run, die.place, DieKind::highlighted);
-        showPoints(run, die.pickTotal);
+        drawDie(run, die.place, DieLook::highlighted);
+        run.board.points(die.pickTotal);
     }
 }
 
 void refused(control::Run& run) {
-    clearMessage(run);
-    showMessage(run, "No valid points were selected! Try again.");
+    message(run, "No valid points were selected! Try again.");
     control::waitSeconds(run, 2);
 }
 
@@ -57,10 +54,6 @@ bool directSelection(control::Run& run) {
     return true;
 }
 
-void frame(control::Run& run, int colour) {
-    drawSelectionFrame(run, run.game.selection.row, run.game.selection.column, colour);
-}
-
 // What a key of the selection did.
 enum class KeyOutcome { next, prompt, restart, rollOn, bank, win };
 
@@ -72,7 +65,7 @@ KeyOutcome answer(control::Run& run, std::string key) {
     }
     bool toggled = key == "5" || key == " ";
     if (toggled) toggle(run);
-    frame(run, 1);
+    selectionFrame(run, false);
     if (rules::isMoveKey(key)) {
         g.selection = rules::moveSelection(g.grid, g.selection, key[0]);
     } else if (key == "\r") {
@@ -91,22 +84,22 @@ KeyOutcome answer(control::Run& run, std::string key) {
     } else if (key == "H") {
         records::showInstructions(run);
         drawBoard(run);
-        frame(run, 0);
+        selectionFrame(run, true);
         return KeyOutcome::prompt;
     } else if (key == "R") {
         drawBoard(run);
-        frame(run, 0);
+        selectionFrame(run, true);
         return KeyOutcome::prompt;
     } else if (key == "Q") {
         forfeitQuestion(run);
-        frame(run, 0);
+        selectionFrame(run, true);
         return KeyOutcome::prompt;
     } else if (key == "<" || key == "," || key == ">" || key == ".") {
         adjustDelay(run);
-        frame(run, 0);
+        selectionFrame(run, true);
         return KeyOutcome::next;
     }
-    frame(run, 0);
+    selectionFrame(run, true);
     if (toggled) showPlayerSum(run);
     waitForRelease(run);
     return KeyOutcome::next;
@@ -118,16 +111,16 @@ SelectionEnd selectDice(control::Run& run) {
     for (;;) {  // a refused selection starts again
         run.game.pickTotal = 0;
         if (auto first = rules::firstSelectable(run.game.grid)) run.game.selection = *first;
-        frame(run, 0);
+        selectionFrame(run, true);
         KeyOutcome outcome = KeyOutcome::prompt;
         while (outcome == KeyOutcome::prompt) {
             clearMessage(run);
             showMessage(run, "Make your selection(s)");
             do {
-                if (run.keys.mouseOn) run.screen.mouse.show();
+                if (run.keys.mouseOn) run.pointer.show();
                 waitForRelease(run);
                 std::string key = control::waitForKey(run, true);
-                if (run.keys.mouseOn) run.screen.mouse.hide();
+                if (run.keys.mouseOn) run.pointer.hide();
                 outcome = answer(run, key);
             } while (outcome == KeyOutcome::next);
         }

@@ -4,10 +4,10 @@
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "control/TitleScreen.h"
-#include "records/DayCounters.h"
+#include "game/GameBoard.h"
 #include "records/PlayerFile.h"
 #include "rules/DayCounters.h"
+#include "session/ScreenTexts.h"
 #include "shared/Text.h"
 
 namespace ehoardy::records {
@@ -89,27 +89,20 @@ void monthCheck(control::Run& run) {
 }
 
 void showHallOfFame(control::Run& run) {
-    run.screen.surface.clear();
-    control::statusLine(run);
-    run.screen.text.draw(1, 31, 15, 0, "--* H O A R D Y *--");
-    run.screen.text.draw(2, 35, 12, 0, "Hall of Fame");
-    run.screen.surface.line(7, 300, 631, 300, 12);
-    run.screen.surface.line(7, 118, 631, 118, 12);
+    run.screens.clear();
+    game::showStatusLine(run);
+    run.screens.hallOfFameHeading();
     auto entries = readEntries(run, 335);
-    int row = 16;
+    int row = session::texts::newestChampionRow;
     std::string monthText;
     for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
         if (auto name = rules::monthName(static_cast<int>(numericValue(entry.month))))
             monthText = *name;
-        run.screen.text.draw(row, 18, 14, 0, monthText);
-        int column = static_cast<int>(
-            roundHalfEven((80.0 - static_cast<double>(entry.champion.size())) / 2.0 + 1.0));
-        run.screen.text.draw(row, column, 14, 0, entry.champion);
-        run.screen.text.draw(row, 58, 14, 0, entry.scoreText);
+        run.screens.hallOfFameEntry(row, monthText, entry.champion, entry.scoreText);
         --row;
     }
-    run.screen.text.draw(19, 28, 15, 0, "Press a key to continue...");
+    run.screens.pressAKey();
     control::waitForKey(run, false);
 }
 

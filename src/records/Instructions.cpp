@@ -7,7 +7,7 @@
 #include "control/ErrorTrap.h"
 #include "control/KeyInput.h"
 #include "control/Run.h"
-#include "control/TitleScreen.h"
+#include "game/GameBoard.h"
 #include "rules/InstructionPages.h"
 
 namespace ehoardy::records {
@@ -15,15 +15,13 @@ namespace ehoardy::records {
 namespace {
 
 void pageEnd(control::Run& run) {
-    run.screen.surface.locate(24, 28);
-    run.screen.surface.print("Press a key to continue...", false);
-    control::statusLine(run);
+    run.screens.pageEnd();
+    game::showStatusLine(run);
     control::waitForKey(run, false);
 }
 
 void clearPage(control::Run& run) {
-    run.screen.surface.clear();
-    run.screen.surface.locate(1, 1);
+    run.screens.clearPlain();
 }
 
 }  // namespace
@@ -37,11 +35,11 @@ void showInstructions(control::Run& run) {
             read.push_back(file.readLine());
         return read;
     });
-    run.screen.surface.setColors(15, 0);
+    run.screens.instructionsBegin();
     std::vector<std::vector<std::string>> pages = rules::instructionPages(lines);
     for (size_t page = 0; page < pages.size(); ++page) {
         for (const std::string& line : pages[page])
-            run.screen.surface.print(line, true);
+            run.screens.instructionLine(line);
         if (page + 1 == pages.size()) break;
         pageEnd(run);
         clearPage(run);

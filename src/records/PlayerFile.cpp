@@ -3,7 +3,7 @@
 
 #include "control/ErrorTrap.h"
 #include "control/Run.h"
-#include "records/DayCounters.h"
+#include "game/GameBoard.h"
 #include "rules/Bookings.h"
 #include "shared/Text.h"
 
@@ -71,19 +71,19 @@ void writePlayer(control::Run& run, int section) {
 
 void recordWin(control::Run& run, int32_t playerScore, int section) {
     rules::recordWin(run.league.callerRecord, playerScore);
-    showDayCounters(run);
+    game::showDayCounters(run);
     writePlayer(run, section);
 }
 
 void recordLoss(control::Run& run, int32_t computerScore, int section) {
     rules::recordLoss(run.league.callerRecord, computerScore);
-    showDayCounters(run);
+    game::showDayCounters(run);
     writePlayer(run, section);
 }
 
 void recordForfeit(control::Run& run, bool penalised, int section) {
     if (!rules::recordForfeit(run.league.callerRecord, penalised)) return;
-    showDayCounters(run);
+    game::showDayCounters(run);
     writePlayer(run, section);
 }
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "control/Run.h"
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 #include "platform/Framebuffer.h"
 #include "records/HighScores.h"
 #include "rules/PlayerRecord.h"
 #include "scripted/ScriptedRun.h"
+#include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -246,12 +246,12 @@ class HighScoresScreen : public ::testing::Test {
     bool tableShown(int players, const std::string& script) {
         test::writeFile("hoplayer.dta", playerFile(numberedPlayers(players)));
         auto platform = test::scriptedPlatform(script);
-        control::Run run(*platform);
+        test::LocalRun run(*platform);
         run.caller.info.setFullName("Ann Smith");
         run.caller.info.minutesLeft = 60;
         run.keys.minuteMark = platform->timeOfDay().substr(3, 2);
-        display::setUpScreen(*platform, run.screen.surface);
-        control::titleScreen(run);
+        run.screens.setUp();
+        run.screens.title();
         records::showHighScores(run);
         const auto& pixels = platform->framebuffer().pixels;
         for (int row = 140; row < 280; ++row)

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 
 namespace ehoardy::test {
@@ -19,11 +18,9 @@ void GameRunTest::start(std::string_view script, std::string_view clock) {
     run_.reset();  // the run refers to the platform
     platform_ = scriptedPlatform(script, clock);
     ASSERT_TRUE(platform_->trace().open("trace.txt"));
-    run_ = std::make_unique<control::Run>(*platform_);
-    display::setUpScreen(*platform_, run_->screen.surface);
-    control::titleScreen(*run_);
-    run_->screen.text.setShadow(false);
-    run_->screen.dice = display::loadDieImages(run_->files);
+    run_ = std::make_unique<LocalRun>(*platform_);
+    run_->showTitle();
+    run_->loadDice();
 }
 
 void GameRunTest::set(const Nine& values) {

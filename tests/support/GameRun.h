@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "control/Run.h"
+#include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -23,7 +24,7 @@ class GameRunTest : public ::testing::Test {
   protected:
     TempFolder folder_;
     std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
+    std::unique_ptr<LocalRun> run_;
 
     // A fresh run over a script, with the text settings the title leaves for every later
     // screen; the trace goes to trace.txt.

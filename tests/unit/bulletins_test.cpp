@@ -10,6 +10,7 @@
 #include "records/HallOfFame.h"
 #include "records/PlayerFile.h"
 #include "rules/PlayerRecord.h"
+#include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -92,7 +93,7 @@ class Bulletins : public ::testing::Test {
   protected:
     test::TempFolder folder_;
     std::unique_ptr<platform::script::ScriptedPlatform> platform_ = test::scriptedPlatform("");
-    control::Run run_{*platform_};
+    test::LocalRun run_{*platform_};
 
     void SetUp() override {
         run_.config.lines[2] = "top.ans";

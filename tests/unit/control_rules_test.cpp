@@ -11,6 +11,7 @@
 #include "rules/HandOff.h"
 #include "rules/NameCapitalisation.h"
 #include "shared/Text.h"
+#include "support/LocalRun.h"
 
 namespace ehoardy {
 namespace {
@@ -134,7 +135,7 @@ TEST(Config, BoundsAreAppliedToTheText) {
 class WithRun : public ::testing::Test {
   protected:
     std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
+    std::unique_ptr<test::LocalRun> run_;
 
     void start(const std::string& clock) {
         auto begin = platform::script::parseClockStart(clock);
@@ -142,7 +143,7 @@ class WithRun : public ::testing::Test {
         platform_ = std::make_unique<platform::script::ScriptedPlatform>(
             std::vector<platform::script::ScriptLine>{}, *begin, ".",
             platform::makeDisplay("headless"));
-        run_ = std::make_unique<control::Run>(*platform_);
+        run_ = std::make_unique<test::LocalRun>(*platform_);
     }
 };
 

@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "control/Run.h"
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 #include "game/DiceOnBoard.h"
 #include "rules/Dice.h"
 #include "support/GameRun.h"
+#include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -251,7 +251,7 @@ TEST(Rolls, TheRollIsSeededAfreshFromTheClock) {
     auto facesAfter = [](int drawsBefore) {
         test::TempFolder folder;
         auto platform = test::scriptedPlatform("");
-        control::Run run(*platform);
+        test::LocalRun run(*platform);
         for (int i = 0; i < drawsBefore; ++i)
             game::draw(run);
         game::rollDice(run);

@@ -12,6 +12,7 @@
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
 #include "shared/Text.h"
+#include "support/LocalRun.h"
 
 namespace ehoardy {
 namespace {
@@ -33,7 +34,7 @@ class DropFiles : public ::testing::Test {
     fs::path folder_;
     fs::path previous_;
     std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
+    std::unique_ptr<test::LocalRun> run_;
 
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "ehoardy-door-XXXXXX").string();
@@ -59,7 +60,7 @@ class DropFiles : public ::testing::Test {
             std::vector<platform::script::ScriptLine>{},
             *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
             platform::makeDisplay("headless"));
-        run_ = std::make_unique<control::Run>(*platform_);
+        run_ = std::make_unique<test::LocalRun>(*platform_);
         control::identifyCaller(*run_, commandLine);
         return *run_;
     }

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "control/Run.h"
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
 #include "game/DiceOnBoard.h"
 #include "game/Opponent.h"

@@ -9,12 +9,11 @@
 #include <memory>
 
 #include "control/Run.h"
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
-#include "records/DayCounters.h"
 #include "records/PlayerFile.h"
 #include "rules/DayCounters.h"
 #include "shared/Text.h"
+#include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -48,16 +47,14 @@ class PlayerFileTest : public ::testing::Test {
   protected:
     test::TempFolder folder_;
     std::unique_ptr<platform::script::ScriptedPlatform> platform_;
-    std::unique_ptr<control::Run> run_;
+    std::unique_ptr<test::LocalRun> run_;
 
     // A run on the graphics screen, as the bookings redraw the day counters.
     void SetUp() override {
         platform_ = test::scriptedPlatform("");
         ASSERT_TRUE(platform_->trace().open("trace.txt"));
-        run_ = std::make_unique<control::Run>(*platform_);
-        display::setUpScreen(*platform_, run_->screen.surface);
-        control::titleScreen(*run_);
-        run_->screen.text.setShadow(false);
+        run_ = std::make_unique<test::LocalRun>(*platform_);
+        run_->showTitle();
     }
     std::string fileBytes() { return test::readFile(records::playerFileName); }
     // The record at `number` (from 1) as the file holds it now.

@@ -8,12 +8,12 @@
 #include <memory>
 #include <sstream>
 
+#include "control/KeyInput.h"
 #include "control/Run.h"
-#include "control/TitleScreen.h"
 #include "display/ScreenSetup.h"
-#include "game/ClickMap.h"
+#include "ega/ClickMap.h"
+#include "game/GameBoard.h"
 #include "game/Selection.h"
-#include "game/SelectionFrame.h"
 #include "rules/SelectionMoves.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
@@ -166,7 +166,7 @@ TEST(ClickMap, AreasHaveExclusiveBounds) {
         {100, 330, nullptr}, {0, 0, nullptr},
     };
     for (const Case& c : cases) {
-        const char* key = game::areaKey(c.v, c.h);
+        const char* key = ega::areaKey(c.v, c.h);
         if (c.key == nullptr)
             EXPECT_EQ(key, nullptr) << "v " << c.v << " h " << c.h;
         else
@@ -187,7 +187,7 @@ TEST(ClickMap, DiePlacesHaveExclusiveBounds) {
         {110, 430, 1, 2}, {230, 340, 3, 1}, {150, 520, 2, 3},
     };
     for (const Case& c : cases) {
-        auto place = game::diePlace(c.v, c.h);
+        auto place = ega::diePlace(c.v, c.h);
         if (c.row == 0) {
             EXPECT_FALSE(place.has_value()) << "v " << c.v << " h " << c.h;
         } else {
@@ -204,20 +204,20 @@ TEST_F(SelectionTest, AClickMovesTheSelectionOrGivesTheAreasKey) {
     run_->game.selection.column = 2;
     run_->keys.lastKey = "before";
 
-    game::clickMap(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
+    control::clickAt(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
     EXPECT_EQ(run_->keys.lastKey, "before");
     EXPECT_EQ(run_->game.selection.row, 2);
     EXPECT_EQ(run_->game.selection.column, 2);
 
-    game::clickMap(*run_, 133, 330);  // between the rows: nothing
+    control::clickAt(*run_, 133, 330);  // between the rows: nothing
     EXPECT_EQ(run_->keys.lastKey, "before");
 
-    game::clickMap(*run_, 230, 530);  // row 3, column 3
+    control::clickAt(*run_, 230, 530);  // row 3, column 3
     EXPECT_EQ(run_->keys.lastKey, "5");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
 
-    game::clickMap(*run_, 189, 80);  // the bank area; the selection stays
+    control::clickAt(*run_, 189, 80);  // the bank area; the selection stays
     EXPECT_EQ(run_->keys.lastKey, "E");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
@@ -426,21 +426,22 @@ TEST_F(SelectionTest, TheDelayKeysAreLookedAtOnceBeforeARoll) {
 
 TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {
     start();
-    display::Surface& s = run_->screen.surface;
+    display::Surface& s = run_->screen().surface;
     struct Corner {
         int row, column, x, y;
     };
     const Corner corners[] = {{1, 1, 304, 216}, {2, 2, 404, 156}, {3, 3, 504, 96}};
     for (const Corner& c : corners) {
         auto at = [&](int x, int y) { return s.pixel(s.pixelColumn(x), s.pixelRow(y)); };
-        game::drawSelectionFrame(*run_, c.row, c.column, 0);
+        run_->game.selection = {c.row, c.column};
+        game::selectionFrame(*run_, true);
         EXPECT_EQ(at(c.x, c.y), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 100, c.y + 60), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 50, c.y + 60), 15) << c.row << "," << c.column;
-        game::drawSelectionFrame(*run_, c.row, c.column, 1);
+        game::selectionFrame(*run_, false);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = true;
-        game::drawSelectionFrame(*run_, c.row, c.column, 0);
+        game::selectionFrame(*run_, true);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = false;
     }

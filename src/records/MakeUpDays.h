@@ -1,4 +1,4 @@
-// The day counters on the board and the make-up days screen.
+// The make-up days screen over the board.
 #pragma once
 
 namespace ehoardy::control {
@@ -7,7 +7,6 @@ struct Run;
 
 namespace ehoardy::records {
 
-void showDayCounters(control::Run& run);
 // The make-up days screen. Returns when nothing can be made up or the player quits it;
 // after a chosen day it plays that day's game and does not return.
 void makeUpScreen(control::Run& run);

@@ -1,12 +1,9 @@
 // The click map: every bound exclusive, the first area that holds the point decides.
-#include "game/ClickMap.h"
+#include "ega/ClickMap.h"
 
 #include <array>
 
-#include "control/Run.h"
-#include "rules/SelectionMoves.h"
-
-namespace ehoardy::game {
+namespace ehoardy::ega {
 
 namespace {
 
@@ -60,9 +57,4 @@ rules::Click clickAt(int vertical, int horizontal) {
     return click;
 }
 
-void clickMap(control::Run& run, int vertical, int horizontal) {
-    if (auto key = rules::clickKey(clickAt(vertical, horizontal), run.game))
-        run.keys.lastKey = *key;
-}
-
-}  // namespace ehoardy::game
+}  // namespace ehoardy::ega

@@ -1,0 +1,43 @@
+// The game board on the EGA screen: the live elements over the background planes, the
+// message line, the selection frame and the make-up calendar.
+#pragma once
+
+#include "ega/EgaScreen.h"
+#include "session/Screens.h"
+
+namespace ehoardy::ega {
+
+class EgaBoard : public session::Board {
+  public:
+    explicit EgaBoard(EgaScreen& screen) : s_(screen) {}
+
+    void open() override;
+    void background(platform::Files& files) override;
+    void playerName(std::string_view name) override;
+    void minutes(int minutesLeft) override;
+    void dayCounters(const session::DayCounters& counters) override;
+    void daysPlayed(int days) override;
+    void scores(int32_t player, int32_t computer) override;
+    void points(int32_t points) override;
+    void turnLabel(std::string_view label) override;
+    void die(rules::Place place, session::DieLook look, int face) override;
+    void sumBox() override;
+    void sum(int32_t value) override;
+    void delayIndicator(int setting) override;
+    void delayKnob(int setting) override;
+    void clearMessage() override;
+    void message(std::string_view text) override;
+    void selectionFrame(rules::Place place, bool shown) override;
+    void clearCalendarArea() override;
+    void calendar(std::string_view month) override;
+    void calendarDay(int day, bool played) override;
+    void entryCharacter(int position, std::string_view character) override;
+    void clearEntry() override;
+
+  private:
+    void knob(int setting);
+
+    EgaScreen& s_;
+};
+
+}  // namespace ehoardy::ega
