@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "control/Run.h"
 #include "platform/script/ScriptedPlatform.h"
+#include "session/Run.h"
 #include "support/LocalRun.h"
 
 namespace ehoardy::bench {

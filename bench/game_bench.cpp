@@ -6,8 +6,8 @@
 
 #include "BenchFixture.h"
 #include "display/ScreenSetup.h"
-#include "game/GameBoard.h"
-#include "records/PlayerFile.h"
+#include "files/PlayerFile.h"
+#include "session/GameBoard.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Game : HeadlessRun {
 void BM_DrawBoard(benchmark::State& state) {
     ScratchFolder folder(true);
     Game game;
-    control::Run& run = *game.run;
+    session::Run& run = *game.run;
     const int16_t dice[9] = {-1, -5, 13, 13, 13, 5, 2, 4, 6};
     for (int i = 0; i < 9; ++i)
         run.game.grid.at(i / 3 + 1, i % 3 + 1) = dice[i];
@@ -39,7 +39,7 @@ void BM_DrawBoard(benchmark::State& state) {
     run.game.turnPoints = 150;
     run.game.pickTotal = 450;
     for (auto _ : state) {
-        game::drawBoard(run);
+        drawBoard(run);
         benchmark::ClobberMemory();
     }
 }
@@ -48,11 +48,11 @@ BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 // The ranking of a full player file: every record read, then sorted by score.
 void BM_RankingOfAFullPlayerFile(benchmark::State& state) {
     ScratchFolder folder(true);
-    bench::writeFile(records::playerFileName, bench::leagueBytes(fullLeague));
+    bench::writeFile(files::playerFileName, bench::leagueBytes(fullLeague));
     Game game;
     game.run->league.ranking.resize(fullLeague);
     for (auto _ : state) {
-        records::loadRanking(*game.run);
+        game.run->playerFile.loadRanking(game.run->league);
         benchmark::DoNotOptimize(game.run->league.ranking.entries.data());
     }
     if (game.run->league.playerCount != fullLeague)
@@ -63,10 +63,11 @@ BENCHMARK(BM_RankingOfAFullPlayerFile)->Unit(benchmark::kMillisecond);
 // The game start's look-up of the caller who holds the last record of a full player file.
 void BM_FindTheLastOfAFullPlayerFile(benchmark::State& state) {
     ScratchFolder folder(true);
-    bench::writeFile(records::playerFileName, bench::leagueBytes(fullLeague));
+    bench::writeFile(files::playerFileName, bench::leagueBytes(fullLeague));
     Game game("Player " + std::to_string(fullLeague));
     for (auto _ : state) {
-        platform::File file = records::findOrAddPlayer(*game.run);
+        platform::File file =
+            game.run->playerFile.findOrAdd(game.run->caller.info.fullName, game.run->league);
         benchmark::DoNotOptimize(game.run->league.callerRecordNumber);
     }
     if (game.run->league.callerRecordNumber != fullLeague)

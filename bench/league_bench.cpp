@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "BenchFixture.h"
-#include "records/Bulletins.h"
-#include "records/HallOfFame.h"
-#include "records/HighScores.h"
-#include "records/PlayerFile.h"
+#include "files/BulletinFiles.h"
+#include "files/HallOfFameFile.h"
+#include "files/PlayerFile.h"
 #include "rules/DayCounters.h"
+#include "session/Bookings.h"
+#include "session/ScoreScreens.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ constexpr int fullLeague = 32767;
 const std::string lastChampion = "\"4\",\"Ann Smith\",\"12,500\"\r\n";
 
 void writeLeague(int players) {
-    bench::writeFile(records::playerFileName, bench::leagueBytes(players));
-    bench::writeFile(records::hallOfFameName, lastChampion);
+    bench::writeFile(files::playerFileName, bench::leagueBytes(players));
+    bench::writeFile(files::hallOfFameName, lastChampion);
 }
 
 // The floor under every step: the file's bytes read by one open, pread and close into a
@@ -43,7 +44,7 @@ void BM_ReadPlayerFileBytes(benchmark::State& state) {
     const size_t bytes = static_cast<size_t>(fullLeague) * rules::PlayerRecord::bytes;
     std::unique_ptr<char[]> buffer(new char[bytes]);
     for (auto _ : state) {
-        int fd = ::open(records::playerFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        int fd = ::open(files::playerFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         struct stat info {};
         if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("open failed");
         size_t done = 0;
@@ -64,7 +65,7 @@ void BM_LoadRanking(benchmark::State& state) {
     writeLeague(fullLeague);
     HeadlessRun league;
     for (auto _ : state) {
-        records::loadRanking(*league.run);
+        league.run->playerFile.loadRanking(league.run->league);
         benchmark::DoNotOptimize(league.run->league.ranking.entries.data());
     }
 }
@@ -75,9 +76,10 @@ void BM_WriteBulletins(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(fullLeague);
     HeadlessRun league;
-    records::readHallOfFame(*league.run);
+    files::readHallOfFame(league.run->folder(), league.run->league);
     for (auto _ : state)
-        records::writeBulletins(*league.run);
+        files::writeBulletins(league.run->folder(), league.run->playerFile, league.run->league,
+                              league.run->config);
 }
 BENCHMARK(BM_WriteBulletins)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +90,7 @@ void highScoresOnce(benchmark::State& state) {
     state.PauseTiming();
     auto league = std::make_unique<HeadlessRun>("key Q\nkey N\n");
     state.ResumeTiming();
-    records::showHighScores(*league->run);
+    session::showHighScores(*league->run);
     state.PauseTiming();
     league.reset();
     state.ResumeTiming();
@@ -146,19 +148,19 @@ void BM_StepBookings(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(players);
     HeadlessRun league("", "Player " + std::to_string(players > 0 ? players : 1));
-    control::Run& run = *league.run;
+    session::Run& run = *league.run;
     run.league.ranking.resize(players);
     PageFaults faults(state);
     for (auto _ : state) {
         {
-            platform::File file = records::findOrAddPlayer(run);
+            platform::File file = run.playerFile.findOrAdd(run.caller.info.fullName, run.league);
             rules::newDayReset(run.league.callerRecord, run.platform.date());
-            records::writePlayerInto(run, file);
+            run.playerFile.writeInto(file, run.league);
         }
         run.league.ranking.resize(run.league.playerCount);
         ++run.league.callerRecord.gamesToday;
-        records::writePlayer(run, 70);
-        records::recordWin(run, 10000, 90);
+        run.playerFile.write(run.league, 70);
+        session::recordWin(run, 10000, 90);
     }
 }
 BENCHMARK(BM_StepBookings)->Apply(leagueSizes);
@@ -176,7 +178,7 @@ void BM_StepHighScores(benchmark::State& state) {
     HeadlessRun league(script);
     PageFaults faults(state);
     for (auto _ : state)
-        records::showHighScores(*league.run);
+        session::showHighScores(*league.run);
 }
 BENCHMARK(BM_StepHighScores)->Apply(leagueSizes)->Iterations(highScoresVisits);
 
@@ -184,10 +186,11 @@ void BM_StepBulletins(benchmark::State& state) {
     ScratchFolder folder;
     writeLeague(static_cast<int>(state.range(0)));
     HeadlessRun league;
-    records::readHallOfFame(*league.run);
+    files::readHallOfFame(league.run->folder(), league.run->league);
     PageFaults faults(state);
     for (auto _ : state)
-        records::writeBulletins(*league.run);
+        files::writeBulletins(league.run->folder(), league.run->playerFile, league.run->league,
+                              league.run->config);
 }
 BENCHMARK(BM_StepBulletins)->Apply(leagueSizes);
 
@@ -201,10 +204,11 @@ void BM_StepRollover(benchmark::State& state) {
     PageFaults faults(state);
     for (auto _ : state) {
         state.PauseTiming();
-        bench::writeFile(records::playerFileName, players);
-        bench::writeFile(records::hallOfFameName, "\"3\",\"Zoe Ray\",\"7,500\"\r\n");
+        bench::writeFile(files::playerFileName, players);
+        bench::writeFile(files::hallOfFameName, "\"3\",\"Zoe Ray\",\"7,500\"\r\n");
         state.ResumeTiming();
-        records::monthCheck(*league.run);
+        files::monthCheck(league.run->folder(), league.run->platform, league.run->playerFile,
+                          league.run->league);
     }
 }
 BENCHMARK(BM_StepRollover)->Apply(leagueSizes);

@@ -2,14 +2,14 @@
 // program, and returns 0 from every end of the program.
 #include <cstdio>
 
-#include "control/Run.h"
-#include "control/StartUp.h"
 #include "ega/EgaFrontEnd.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
 #include "rules/CommandLine.h"
+#include "session/Run.h"
+#include "session/StartUp.h"
 
 using namespace ehoardy;
 
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         ega::EgaFrontEnd front(p);
-        control::Run run(p, front.parts());
-        control::runProgram(run, rules::commandLineFromArguments(argc, argv));
+        session::Run run(p, front.parts());
+        runProgram(run, rules::commandLineFromArguments(argc, argv));
     } catch (const platform::RunEnd& end) {
         code = end.exitCode;
     } catch (const platform::HarnessStop& stop) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "control/Run.h"
 #include "display/ScreenSetup.h"
 #include "platform/Framebuffer.h"
-#include "records/HighScores.h"
 #include "rules/PlayerRecord.h"
 #include "scripted/ScriptedRun.h"
+#include "session/Run.h"
+#include "session/ScoreScreens.h"
 #include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -252,7 +252,7 @@ class HighScoresScreen : public ::testing::Test {
         run.keys.minuteMark = platform->timeOfDay().substr(3, 2);
         run.screens.setUp();
         run.screens.title();
-        records::showHighScores(run);
+        session::showHighScores(run);
         const auto& pixels = platform->framebuffer().pixels;
         for (int row = 140; row < 280; ++row)
             for (int column = 0; column < platform::Framebuffer::width; ++column)

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control/Run.h"
+#include "session/Run.h"
 #include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"

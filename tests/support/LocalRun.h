@@ -2,8 +2,8 @@
 // tests that call the program's steps directly.
 #pragma once
 
-#include "control/Run.h"
 #include "ega/EgaFrontEnd.h"
+#include "session/Run.h"
 
 namespace ehoardy::test {
 
@@ -13,9 +13,8 @@ struct LocalFrontEnd {
     ega::EgaFrontEnd front;
 };
 
-struct LocalRun : LocalFrontEnd, control::Run {
-    explicit LocalRun(platform::Platform& p)
-        : LocalFrontEnd(p), control::Run(p, front.parts()) {}
+struct LocalRun : LocalFrontEnd, session::Run {
+    explicit LocalRun(platform::Platform& p) : LocalFrontEnd(p), session::Run(p, front.parts()) {}
 
     ega::EgaScreen& screen() { return front.screen(); }
     // The graphics screen set up and the title drawn: the text settings the title leaves for

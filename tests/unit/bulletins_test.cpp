@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "control/Run.h"
-#include "records/Bulletins.h"
-#include "records/HallOfFame.h"
-#include "records/PlayerFile.h"
+#include "files/BulletinFiles.h"
+#include "files/HallOfFameFile.h"
+#include "files/PlayerFile.h"
 #include "rules/PlayerRecord.h"
+#include "session/Run.h"
 #include "support/LocalRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -103,20 +103,20 @@ class Bulletins : public ::testing::Test {
 
     // The hall of fame's newest entry as the month check of the run left it.
     void lastChampion(const std::string& hallOfFame) {
-        test::writeFile(records::hallOfFameName, hallOfFame);
-        records::readHallOfFame(run_);
+        test::writeFile(files::hallOfFameName, hallOfFame);
+        files::readHallOfFame(run_.folder(), run_.league);
     }
 };
 
 TEST_F(Bulletins, EmptyLeagueHoldsTheFrameOnly) {
     lastChampion("\" 4\",\"Nobody\",\"0\"\r\n");
     // "Nobody - 0": (78 - 7) / 2 = 35.5, to the even 36.
-    records::writeBulletins(run_);
+    files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 36, "Nobody - 0", {}));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 36, "Nobody - 0", {}));
     EXPECT_EQ(run_.caller.info.emulation, 5);
     // The player file is made, empty, when it is missing.
-    EXPECT_EQ(test::readFile(records::playerFileName), "");
+    EXPECT_EQ(test::readFile(files::playerFileName), "");
 }
 
 TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
@@ -125,10 +125,10 @@ TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
         player("Ann Smith", 12500, "05-13-2026", 3 * 512 + 1),
         player("Bob Jones", 1500, "05-10-2026", 0),  // a score but no game: average 0
     });
-    test::writeFile(records::playerFileName, file);
+    test::writeFile(files::playerFileName, file);
     lastChampion("\"3\",\"Zoe Ray\",\"500\"\r\n\"4\",\"Dora Hale\",\"10,500\"\r\n");
     run_.caller.info.emulation = 0;
-    records::writeBulletins(run_);
+    files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
 
     //               rank  name (25)                   score
     const std::vector<Line> table = {
@@ -141,7 +141,7 @@ TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 32, champion, table));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 32, champion, table));
     EXPECT_EQ(run_.caller.info.emulation, 0);
-    EXPECT_EQ(test::readFile(records::playerFileName), file);
+    EXPECT_EQ(test::readFile(files::playerFileName), file);
 }
 
 TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
@@ -164,9 +164,9 @@ TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
         player("Twenty-Five Characters Ok", 6000, d, twoGames),  // 4
         player("Player L", 1000, d, twoGames),                   // 9
     });
-    test::writeFile(records::playerFileName, file);
+    test::writeFile(files::playerFileName, file);
     lastChampion("\"4\",\"Dora\x1bHale\",\"10,500\"\r\n");
-    records::writeBulletins(run_);
+    files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
 
     const std::vector<Line> table = {
         {"  1  Eve [5m  Z    \xe9            12,000", "05-14-2026   1   1       6,000"},
@@ -184,7 +184,7 @@ TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 32, champion, table));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 32, champion, table));
     // The player file keeps the name's bytes.
-    EXPECT_EQ(test::readFile(records::playerFileName), file);
+    EXPECT_EQ(test::readFile(files::playerFileName), file);
     EXPECT_NE(file.find(coded.substr(0, 25)), std::string::npos);
 }
 
@@ -195,9 +195,9 @@ TEST_F(Bulletins, DatesAndTheChampionsScoreCannotCarryCodesEither) {
         player("Ann Smith", 12500, "05-\x1b[2J026", 3 * 512 + 1),
         player("Bob Jones", 1500, "\x16\x01\f5-10-26", 1),
     });
-    test::writeFile(records::playerFileName, file);
+    test::writeFile(files::playerFileName, file);
     lastChampion("\"4\",\"Dora Hale\",\"10,500\x1b[5m\"\r\n");
-    records::writeBulletins(run_);
+    files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
 
     const std::vector<Line> table = {
         {"  1  Ann Smith                  12,500", "05- [2J026   3   1       3,125"},
@@ -207,16 +207,16 @@ TEST_F(Bulletins, DatesAndTheChampionsScoreCannotCarryCodesEither) {
     const std::string champion = "Dora Hale - 10,500 [5m";
     EXPECT_EQ(test::readFile("top.ans"), expectedBulletin(ansi, 30, champion, table));
     EXPECT_EQ(test::readFile("top.avt"), expectedBulletin(avatar, 30, champion, table));
-    EXPECT_EQ(test::readFile(records::playerFileName), file);
+    EXPECT_EQ(test::readFile(files::playerFileName), file);
 }
 
 TEST_F(Bulletins, OnePathForBothHoldsTheAvatarFormAfterExactlyTwoPasses) {
     run_.config.lines[3] = "top.ans";
-    test::writeFile(records::playerFileName,
+    test::writeFile(files::playerFileName,
                     playerFile({player("Ann Smith", 12500, "05-13-2026", 3 * 512 + 1)}));
     lastChampion("\" 4\",\"Nobody\",\"0\"\r\n");
     ASSERT_TRUE(platform_->trace().open("trace.txt"));
-    records::writeBulletins(run_);
+    files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
     platform_->trace().flush();
 
     const std::vector<Line> table = {

@@ -2,14 +2,14 @@
 // hand-off file, and the wait of whole seconds across midnight.
 #include <gtest/gtest.h>
 
-#include "control/KeyInput.h"
-#include "control/Run.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
 #include "rules/CommandLine.h"
 #include "rules/Config.h"
 #include "rules/HandOff.h"
 #include "rules/NameCapitalisation.h"
+#include "session/KeyInput.h"
+#include "session/Run.h"
 #include "shared/Text.h"
 #include "support/LocalRun.h"
 
@@ -172,7 +172,7 @@ TEST_F(WithRun, HandOffFileLines) {
 
 TEST_F(WithRun, WaitSecondsAcrossMidnight) {
     start("2026-05-14 23:59:59");
-    control::waitSeconds(*run_, 2);
+    waitSeconds(*run_, 2);
     platform::ClockReading after = platform_->readClock();
     EXPECT_EQ(after.date(), "05-15-2026");
     EXPECT_EQ(after.timeOfDay(), "00:00:01");
@@ -181,7 +181,7 @@ TEST_F(WithRun, WaitSecondsAcrossMidnight) {
 TEST_F(WithRun, WaitSecondsWaitsAtLeastTheSeconds) {
     start("2026-05-14 10:00:30");
     double before = platform_->secondsSinceMidnight();
-    control::waitSeconds(*run_, 3);
+    waitSeconds(*run_, 3);
     double elapsed = platform_->secondsSinceMidnight() - before;
     EXPECT_GE(elapsed, 3.0);
     EXPECT_LT(elapsed, 3.1);

@@ -8,10 +8,10 @@
 #include <memory>
 #include <sstream>
 
-#include "control/Run.h"
 #include "display/ScreenSetup.h"
-#include "game/DiceOnBoard.h"
 #include "rules/Dice.h"
+#include "session/DiceOnBoard.h"
+#include "session/Run.h"
 #include "support/GameRun.h"
 #include "support/LocalRun.h"
 #include "support/Scripted.h"
@@ -159,7 +159,7 @@ TEST_F(DiceTest, ScoringASelection) {
     for (const Case& c : cases) {
         set(c.before);
         run_->game.turnPoints = c.pointsBefore;
-        EXPECT_EQ(game::scoreSelection(*run_), c.valid) << c.what;
+        EXPECT_EQ(scoreSelection(*run_), c.valid) << c.what;
         EXPECT_EQ(run_->game.turnPoints, c.pointsAfter) << c.what;
         EXPECT_EQ(shown(grid()), shown(c.after)) << c.what;
     }
@@ -169,7 +169,7 @@ TEST_F(DiceTest, ScoringShowsTheNewTurnPoints) {
     start();
     set({11, 11, 11, 2, 2, 3, 3, 4, 6});
     run_->game.turnPoints = 450;
-    ASSERT_TRUE(game::scoreSelection(*run_));
+    ASSERT_TRUE(scoreSelection(*run_));
     auto lines = traceLines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "text 5 21 0 4 0         ");
@@ -180,7 +180,7 @@ TEST_F(DiceTest, TurnPointsPast32767DoNotWrap) {
     start();
     set({11, 11, 11, 11, 11, 11, 11, 11, 11});
     run_->game.turnPoints = 32000;
-    ASSERT_TRUE(game::scoreSelection(*run_));
+    ASSERT_TRUE(scoreSelection(*run_));
     EXPECT_EQ(run_->game.turnPoints, 35000);
     EXPECT_EQ(traceLines().back(), "text 5 22 0 4 0 35,000");
 
@@ -226,12 +226,12 @@ TEST_F(DiceTest, CountingTheTableLeavesSelectedAndSetAsideDiceOut) {
 TEST_F(DiceTest, RollingGivesNewFacesInRowOrderToTheDiceOnTheTable) {
     start("dice 6 5 4 3 2 1\ndice 1 2 3 4 5 6 1 2 3\n");
     set({-1, 1, -2, 1, 1, -3, 1, 1, 1});
-    EXPECT_TRUE(game::rollDice(*run_));
+    EXPECT_TRUE(rollDice(*run_));
     EXPECT_EQ(shown(grid()), shown({-1, 6, -2, 5, 4, -3, 3, 2, 1}));
 
     rules::freshDice(run_->game.grid);
     EXPECT_EQ(shown(grid()), shown({1, 1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_TRUE(game::rollDice(*run_));
+    EXPECT_TRUE(rollDice(*run_));
     EXPECT_EQ(shown(grid()), shown({1, 2, 3, 4, 5, 6, 1, 2, 3}));
 }
 
@@ -239,10 +239,10 @@ TEST_F(DiceTest, RollingWithEveryDieSetAsideRollsNothing) {
     start("dice 4\n");
     Nine allAside = {-1, -2, -3, -4, -5, -6, -1, -1, -1};
     set(allAside);
-    EXPECT_FALSE(game::rollDice(*run_));
+    EXPECT_FALSE(rollDice(*run_));
     EXPECT_EQ(shown(grid()), shown(allAside));
     // No draw was used up.
-    EXPECT_EQ(game::rollDie(*run_), 4);
+    EXPECT_EQ(rollDie(*run_), 4);
 }
 
 TEST(Rolls, TheRollIsSeededAfreshFromTheClock) {
@@ -253,8 +253,8 @@ TEST(Rolls, TheRollIsSeededAfreshFromTheClock) {
         auto platform = test::scriptedPlatform("");
         test::LocalRun run(*platform);
         for (int i = 0; i < drawsBefore; ++i)
-            game::draw(run);
-        game::rollDice(run);
+            draw(run);
+        rollDice(run);
         std::string faces;
         run.game.grid.inRowOrder([&](int, int, int16_t v) { faces += std::to_string(v); });
         return faces;
@@ -283,9 +283,9 @@ TEST_F(DiceTest, TheThreeDraws) {
     }
     start(script);
     for (const Case& c : cases) {
-        EXPECT_EQ(game::rollDie(*run_), c.die) << c.r;
-        EXPECT_EQ(game::firstPlayerCoin(*run_), c.coin) << c.r;
-        EXPECT_EQ(game::remarkChoice(*run_), c.remark) << c.r;
+        EXPECT_EQ(rollDie(*run_), c.die) << c.r;
+        EXPECT_EQ(firstPlayerCoin(*run_), c.coin) << c.r;
+        EXPECT_EQ(remarkChoice(*run_), c.remark) << c.r;
     }
 }
 

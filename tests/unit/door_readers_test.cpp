@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/CallerIdentity.h"
-#include "control/Run.h"
-#include "door/DropFileReader.h"
 #include "platform/Display.h"
 #include "platform/script/ScriptedPlatform.h"
+#include "session/CallerIdentity.h"
+#include "session/Run.h"
 #include "shared/Text.h"
 #include "support/LocalRun.h"
 
@@ -55,17 +54,17 @@ class DropFiles : public ::testing::Test {
     }
 
     // Reads `name` as the command line `commandLine` selects it; returns the run for checks.
-    control::Run& read(const std::string& commandLine) {
+    session::Run& read(const std::string& commandLine) {
         platform_ = std::make_unique<platform::script::ScriptedPlatform>(
             std::vector<platform::script::ScriptLine>{},
             *platform::script::parseClockStart("2026-05-14 10:00:30"), ".",
             platform::makeDisplay("headless"));
         run_ = std::make_unique<test::LocalRun>(*platform_);
-        control::identifyCaller(*run_, commandLine);
+        identifyCaller(*run_, commandLine);
         return *run_;
     }
 
-    static void check(const control::Run& run, const Expected& e, const std::string& what) {
+    static void check(const session::Run& run, const Expected& e, const std::string& what) {
         const rules::CallerInfo& c = run.caller.info;
         EXPECT_EQ(c.firstName, fixedWidth(e.firstName, 15)) << what;
         EXPECT_EQ(c.fullName, fixedWidth(e.fullName, 25)) << what;
@@ -299,7 +298,7 @@ TEST_F(DropFiles, FileNamedInAnotherCaseIsFound) {
 
 TEST_F(DropFiles, ControlCharactersInNamesBecomeBlanks) {
     write("DOOR.SYS", doorSys("COM0:", "0", "Y", "JOHN\x1b[2JSMITH", "45", "GR"));
-    const control::Run& run = read("DOOR.SYS");
+    const session::Run& run = read("DOOR.SYS");
     EXPECT_EQ(run.caller.info.fullName.find('\x1b'), std::string::npos);
     EXPECT_EQ(run.caller.info.fullName, fixedWidth("John [2jsmith", 25));
 }

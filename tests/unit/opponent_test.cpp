@@ -9,11 +9,11 @@
 #include <optional>
 #include <sstream>
 
-#include "control/Run.h"
 #include "display/ScreenSetup.h"
-#include "game/DiceOnBoard.h"
-#include "game/Opponent.h"
 #include "rules/Dice.h"
+#include "session/ComputerTurn.h"
+#include "session/DiceOnBoard.h"
+#include "session/Run.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -22,7 +22,7 @@ namespace ehoardy {
 namespace {
 
 namespace fs = std::filesystem;
-using game::ComputerTurnEnd;
+using session::ComputerTurnEnd;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
 using test::Nine;
@@ -324,7 +324,7 @@ TEST_F(OpponentTest, WholeTurnsFromGivenRolls) {
         run_->game.playerScore = t.player;
         run_->game.computerScore = t.computer;
         run_->game.delaySetting = t.delay;
-        EXPECT_EQ(game::computersTurn(*run_), t.end) << t.what;
+        EXPECT_EQ(computersTurn(*run_), t.end) << t.what;
         EXPECT_EQ(joined(messages()), joined(t.said)) << t.what;
         EXPECT_EQ(run_->game.computerScore, t.computerAfter) << t.what;
         EXPECT_EQ(run_->game.turnPoints, t.turnPointsAfter) << t.what;
@@ -373,7 +373,7 @@ TEST_F(OpponentTest, ExtrasAreTriplesOf3sAnd2sAndEvery1And5) {
     for (const Case& c : cases) {
         set(c.before);
         rules::countFaces(run_->game);
-        EXPECT_EQ(game::pickExtras(*run_), c.any) << c.what;
+        EXPECT_EQ(pickExtras(*run_), c.any) << c.what;
         EXPECT_EQ(shown(grid()), shown(c.after)) << c.what;
     }
 }
@@ -381,11 +381,11 @@ TEST_F(OpponentTest, ExtrasAreTriplesOf3sAnd2sAndEvery1And5) {
 TEST_F(OpponentTest, TakingTheRestBoastsOnlyWhenItTookSomething) {
     start("draw 0.9\n");
     set({-1, -1, -1, -2, -2, -2, -3, -3, -3});
-    game::takeTheRest(*run_);
+    takeTheRest(*run_);
     EXPECT_TRUE(messages().empty());
 
     set({-1, -1, 2, 3, -5, 4, -1, -1, -1});
-    game::takeTheRest(*run_);
+    takeTheRest(*run_);
     EXPECT_EQ(shown(grid()), shown({-1, -1, 12, 13, -5, 14, -1, -1, -1}));
     EXPECT_EQ(messages(), std::vector<std::string>{"Let me get the rest of 'em..."});
 }

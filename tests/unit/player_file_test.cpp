@@ -8,10 +8,11 @@
 #include <fstream>
 #include <memory>
 
-#include "control/Run.h"
 #include "display/ScreenSetup.h"
-#include "records/PlayerFile.h"
+#include "files/PlayerFile.h"
 #include "rules/DayCounters.h"
+#include "session/Bookings.h"
+#include "session/Run.h"
 #include "shared/Text.h"
 #include "support/LocalRun.h"
 #include "support/Scripted.h"
@@ -56,7 +57,7 @@ class PlayerFileTest : public ::testing::Test {
         run_ = std::make_unique<test::LocalRun>(*platform_);
         run_->showTitle();
     }
-    std::string fileBytes() { return test::readFile(records::playerFileName); }
+    std::string fileBytes() { return test::readFile(files::playerFileName); }
     // The record at `number` (from 1) as the file holds it now.
     PlayerRecord stored(int number) {
         std::string bytes = fileBytes();
@@ -116,15 +117,15 @@ TEST_F(PlayerFileTest, CountIsTheLengthIn53ByteRecordsRounded) {
     const std::pair<size_t, int> lengths[] = {{0, 0},  {26, 0},  {27, 1},  {53, 1},  {79, 1},
                                               {80, 2}, {106, 2}, {132, 2}, {133, 3}, {530, 10}};
     for (auto [length, count] : lengths) {
-        test::writeFile(records::playerFileName, std::string(length, 'a'));
-        records::openPlayerFile(*run_);
+        test::writeFile(files::playerFileName, std::string(length, 'a'));
+        run_->playerFile.open(run_->league);
         EXPECT_EQ(run_->league.playerCount, count) << length;
     }
-    fs::remove(records::playerFileName);
-    records::openPlayerFile(*run_);
+    fs::remove(files::playerFileName);
+    run_->playerFile.open(run_->league);
     EXPECT_EQ(run_->league.playerCount, 0);
-    EXPECT_TRUE(fs::exists(records::playerFileName));
-    EXPECT_EQ(fs::file_size(records::playerFileName), 0u);
+    EXPECT_TRUE(fs::exists(files::playerFileName));
+    EXPECT_EQ(fs::file_size(files::playerFileName), 0u);
 }
 
 TEST_F(PlayerFileTest, FindingTheCaller) {
@@ -149,17 +150,18 @@ TEST_F(PlayerFileTest, FindingTheCaller) {
         {"Ann", 5, 0, 5},
     };
     for (const Case& c : cases) {
-        test::writeFile(records::playerFileName, bytesOf(league));
+        test::writeFile(files::playerFileName, bytesOf(league));
         run_->league.callerRecord = record("Someone Else", 999, 7);
         run_->league.callerRecord.daysMask = 5;
         run_->league.callerRecord.daysPlayed = 2;
         run_->caller.info.setFullName(c.fullName);
         {
-            platform::File file = records::findOrAddPlayer(*run_);
+            platform::File file =
+                run_->playerFile.findOrAdd(run_->caller.info.fullName, run_->league);
             EXPECT_EQ(run_->league.callerRecordNumber, c.number) << c.fullName;
             EXPECT_EQ(run_->league.playerCount, c.countAfter) << c.fullName;
             EXPECT_EQ(run_->league.callerRecord.monthScore, c.score) << c.fullName;
-            records::writePlayerInto(*run_, file);
+            run_->playerFile.writeInto(file, run_->league);
         }
         EXPECT_EQ(fileBytes().size(), static_cast<size_t>(c.countAfter) * 53) << c.fullName;
         if (c.countAfter == 5) {
@@ -179,9 +181,9 @@ TEST_F(PlayerFileTest, FindingTheCaller) {
 TEST_F(PlayerFileTest, TheFirstCallerOfTheMonthGetsRecordOne) {
     run_->caller.info.setFullName("Ann Lee");
     {
-        platform::File file = records::findOrAddPlayer(*run_);
+        platform::File file = run_->playerFile.findOrAdd(run_->caller.info.fullName, run_->league);
         rules::newDayReset(run_->league.callerRecord, "05-14-2026");
-        records::writePlayerInto(*run_, file);
+        run_->playerFile.writeInto(file, run_->league);
     }
     EXPECT_EQ(run_->league.callerRecordNumber, 1);
     EXPECT_EQ(run_->league.playerCount, 1);
@@ -224,21 +226,21 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
         PlayerRecord caller = record("Ann Lee", c.scoreBefore, c.wonLostBefore, "05-14-2026");
         caller.gamesToday = 2;
         const std::string before = bytesOf({record("Bo Diddley", 50), caller});
-        test::writeFile(records::playerFileName, before);
+        test::writeFile(files::playerFileName, before);
         run_->league.callerRecord = caller;
         run_->league.callerRecordNumber = 2;
         switch (c.op) {
             case Op::win:
-                records::recordWin(*run_, c.finalScore, 90);
+                session::recordWin(*run_, c.finalScore, 90);
                 break;
             case Op::loss:
-                records::recordLoss(*run_, c.finalScore, 100);
+                session::recordLoss(*run_, c.finalScore, 100);
                 break;
             case Op::forfeit:
-                records::recordForfeit(*run_, false, 90);
+                session::recordForfeit(*run_, false, 90);
                 break;
             case Op::penalisedForfeit:
-                records::recordForfeit(*run_, true, 90);
+                session::recordForfeit(*run_, true, 90);
                 break;
         }
         bool forfeit = c.op == Op::forfeit || c.op == Op::penalisedForfeit;
@@ -258,14 +260,14 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
 }
 
 TEST_F(PlayerFileTest, ThreeWinsAndTwoLossesAreShownAndStoredAs1538) {
-    test::writeFile(records::playerFileName, bytesOf({record("Ann Lee", 0)}));
+    test::writeFile(files::playerFileName, bytesOf({record("Ann Lee", 0)}));
     run_->league.callerRecord = record("Ann Lee", 0);
     run_->league.callerRecordNumber = 1;
-    records::recordWin(*run_, 10000, 90);
-    records::recordLoss(*run_, 10000, 100);
-    records::recordWin(*run_, 10000, 90);
-    records::recordLoss(*run_, 10000, 100);
-    records::recordWin(*run_, 10000, 90);
+    session::recordWin(*run_, 10000, 90);
+    session::recordLoss(*run_, 10000, 100);
+    session::recordWin(*run_, 10000, 90);
+    session::recordLoss(*run_, 10000, 100);
+    session::recordWin(*run_, 10000, 90);
     EXPECT_EQ(stored(1).wonLost, 1538);
     EXPECT_EQ(stored(1).monthScore, 10000);
     auto wonLost = traceLines("text 9 21 0 4 0 ");
@@ -281,9 +283,9 @@ TEST_F(PlayerFileTest, RankingByScoreWithTiesInRecordOrder) {
         record("First", 500, 1, "05-01-2026"), record("Second", 900, 2, "05-02-2026"),
         record("Third", 500, 3, "05-03-2026"), record("Fourth", 0, 4, "05-04-2026"),
         record("Fifth", 900, 5, "05-05-2026"), record("Sixth", 1200, 6, "05-06-2026")};
-    test::writeFile(records::playerFileName, bytesOf(league));
+    test::writeFile(files::playerFileName, bytesOf(league));
     run_->league.ranking.resize(6);
-    records::loadRanking(*run_);
+    run_->playerFile.loadRanking(run_->league);
     EXPECT_EQ(run_->league.playerCount, 6);
     ASSERT_EQ(run_->league.ranking.size(), 6);
     const std::vector<int> order = {6, 2, 5, 1, 3, 4};  // record numbers by rank
@@ -327,10 +329,10 @@ TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
         std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
             return league[a].monthScore > league[b].monthScore;
         });
-        test::writeFile(records::playerFileName, bytesOf(league));
+        test::writeFile(files::playerFileName, bytesOf(league));
         // Twice: the second ranking reuses the first one's tables.
         for (int pass = 0; pass < 2; ++pass) {
-            records::loadRanking(*run_);
+            run_->playerFile.loadRanking(run_->league);
             ASSERT_EQ(run_->league.ranking.size(), c.players) << c.what;
             for (size_t rank = 1; rank <= expected.size(); ++rank) {
                 const PlayerRecord& r = league[expected[rank - 1]];
@@ -345,7 +347,7 @@ TEST_F(PlayerFileTest, LargeLeaguesRankAsAStableSortByScore) {
 
 TEST_F(PlayerFileTest, AnEmptyFileRanksNobody) {
     run_->league.ranking.resize(0);
-    records::loadRanking(*run_);
+    run_->playerFile.loadRanking(run_->league);
     EXPECT_EQ(run_->league.playerCount, 0);
     ASSERT_EQ(run_->league.ranking.size(), 1);
     EXPECT_EQ(run_->league.ranking[1].name, "");

@@ -8,13 +8,13 @@
 #include <memory>
 #include <sstream>
 
-#include "control/KeyInput.h"
-#include "control/Run.h"
 #include "display/ScreenSetup.h"
 #include "ega/ClickMap.h"
-#include "game/GameBoard.h"
-#include "game/Selection.h"
 #include "rules/SelectionMoves.h"
+#include "session/GameBoard.h"
+#include "session/KeyInput.h"
+#include "session/Run.h"
+#include "session/Selection.h"
 #include "support/GameRun.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
@@ -23,8 +23,8 @@ namespace ehoardy {
 namespace {
 
 namespace fs = std::filesystem;
-using game::SelectionEnd;
 using rules::Place;
+using session::SelectionEnd;
 
 // Nine die values in row order: rows 1, 2, 3, each from column 1 to 3.
 using test::Nine;
@@ -204,20 +204,20 @@ TEST_F(SelectionTest, AClickMovesTheSelectionOrGivesTheAreasKey) {
     run_->game.selection.column = 2;
     run_->keys.lastKey = "before";
 
-    control::clickAt(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
+    clickAt(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
     EXPECT_EQ(run_->keys.lastKey, "before");
     EXPECT_EQ(run_->game.selection.row, 2);
     EXPECT_EQ(run_->game.selection.column, 2);
 
-    control::clickAt(*run_, 133, 330);  // between the rows: nothing
+    clickAt(*run_, 133, 330);  // between the rows: nothing
     EXPECT_EQ(run_->keys.lastKey, "before");
 
-    control::clickAt(*run_, 230, 530);  // row 3, column 3
+    clickAt(*run_, 230, 530);  // row 3, column 3
     EXPECT_EQ(run_->keys.lastKey, "5");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
 
-    control::clickAt(*run_, 189, 80);  // the bank area; the selection stays
+    clickAt(*run_, 189, 80);  // the bank area; the selection stays
     EXPECT_EQ(run_->keys.lastKey, "E");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
@@ -362,7 +362,7 @@ TEST_F(SelectionTest, TheSelectionLoopsKeys) {
         set(l.before);
         run_->game.playerScore = l.playerScore;
         run_->game.turnPoints = l.turnPoints;
-        EXPECT_EQ(game::selectDice(*run_), l.end) << l.what;
+        EXPECT_EQ(selectDice(*run_), l.end) << l.what;
         EXPECT_EQ(run_->game.turnPoints, l.turnPointsAfter) << l.what;
         EXPECT_EQ(shown(grid()), shown(l.after)) << l.what;
     }
@@ -372,7 +372,7 @@ TEST_F(SelectionTest, PickTotalShowsTheTurnWithTheSelectedDice) {
     start("key 5\nkey A\nkey 5\nkey Enter\n");
     set({1, 1, 1, 5, 5, 2, 3, 3, 4});
     run_->game.turnPoints = 200;
-    game::selectDice(*run_);
+    selectDice(*run_);
     std::vector<std::string> totals;
     for (const auto& line : traceLines("text 5 22 0 4 0 "))
         totals.push_back(line);
@@ -385,7 +385,7 @@ TEST_F(SelectionTest, PickTotalShowsTheTurnWithTheSelectedDice) {
 TEST_F(SelectionTest, RefusalsAndTheForfeitQuestionSpeakInTheMessageLine) {
     start("key Enter\nkey Q\nkey Enter\nkey 5\nkey Enter\n");
     set({1, 2, 2, 3, 3, 4, 4, 6, 6});
-    game::selectDice(*run_);
+    selectDice(*run_);
     const std::vector<std::string> expected = {
         "Make your selection(s)", "No valid points were selected! Try again.",
         "Make your selection(s)", "Quit and forfeit game? (y/N)", "Make your selection(s)"};
@@ -406,21 +406,21 @@ TEST_F(SelectionTest, DelayKeysInTheSelection) {
         start(std::string(c.keys) + "key 5\nkey Enter\n");
         set({1, 2, 2, 3, 3, 4, 4, 6, 6});
         run_->game.delaySetting = c.before;
-        EXPECT_EQ(game::selectDice(*run_), SelectionEnd::rollOn) << c.keys;
+        EXPECT_EQ(selectDice(*run_), SelectionEnd::rollOn) << c.keys;
         EXPECT_EQ(run_->game.delaySetting, c.after) << c.keys;
     }
 }
 
 TEST_F(SelectionTest, TheDelayKeysAreLookedAtOnceBeforeARoll) {
     start("key x\nkey <\nkey .\n");
-    game::pollDelayKeys(*run_);  // x is used up without effect
+    pollDelayKeys(*run_);  // x is used up without effect
     EXPECT_EQ(run_->game.delaySetting, 2);
-    game::pollDelayKeys(*run_);
+    pollDelayKeys(*run_);
     EXPECT_EQ(run_->game.delaySetting, 1);
     EXPECT_EQ(run_->keys.lastKey, "");
-    game::pollDelayKeys(*run_);
+    pollDelayKeys(*run_);
     EXPECT_EQ(run_->game.delaySetting, 2);
-    game::pollDelayKeys(*run_);  // no key waiting
+    pollDelayKeys(*run_);  // no key waiting
     EXPECT_EQ(run_->game.delaySetting, 2);
 }
 
@@ -434,14 +434,14 @@ TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {
     for (const Corner& c : corners) {
         auto at = [&](int x, int y) { return s.pixel(s.pixelColumn(x), s.pixelRow(y)); };
         run_->game.selection = {c.row, c.column};
-        game::selectionFrame(*run_, true);
+        selectionFrame(*run_, true);
         EXPECT_EQ(at(c.x, c.y), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 100, c.y + 60), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 50, c.y + 60), 15) << c.row << "," << c.column;
-        game::selectionFrame(*run_, false);
+        selectionFrame(*run_, false);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = true;
-        game::selectionFrame(*run_, true);
+        selectionFrame(*run_, true);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = false;
     }

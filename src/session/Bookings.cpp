@@ -1,0 +1,28 @@
+// Booking a game's end on the record, the board and the player file.
+#include "session/Bookings.h"
+
+#include "rules/Bookings.h"
+#include "session/GameBoard.h"
+#include "session/Run.h"
+
+namespace ehoardy::session {
+
+void recordWin(Run& run, int32_t playerScore, int section) {
+    rules::recordWin(run.league.callerRecord, playerScore);
+    showDayCounters(run);
+    run.playerFile.write(run.league, section);
+}
+
+void recordLoss(Run& run, int32_t computerScore, int section) {
+    rules::recordLoss(run.league.callerRecord, computerScore);
+    showDayCounters(run);
+    run.playerFile.write(run.league, section);
+}
+
+void recordForfeit(Run& run, bool penalised, int section) {
+    if (!rules::recordForfeit(run.league.callerRecord, penalised)) return;
+    showDayCounters(run);
+    run.playerFile.write(run.league, section);
+}
+
+}  // namespace ehoardy::session

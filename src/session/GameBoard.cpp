@@ -1,0 +1,129 @@
+// Drawing the board's elements from the game's state.
+#include "session/GameBoard.h"
+
+#include "rules/TurnRules.h"
+#include "session/KeyInput.h"
+#include "session/Run.h"
+#include "shared/Text.h"
+#include "trap/ErrorTrap.h"
+
+namespace ehoardy::session {
+
+void drawDie(session::Run& run, rules::Place place, DieLook look) {
+    if (look == DieLook::erased) {
+        run.board.die(place, look, 0);
+        return;
+    }
+    int face = rules::faceOf(run.game.grid.at(place));
+    guarded(run, 266, [&] { run.board.die(place, look, face); });
+}
+
+void drawSelected(session::Run& run, const std::vector<rules::Place>& places) {
+    for (rules::Place place : places)
+        drawDie(run, place, DieLook::highlighted);
+}
+
+void showStatusLine(session::Run& run) {
+    run.screens.statusLine(run.caller.info.fullName, run.caller.info.minutesLeft);
+}
+
+void openBoard(session::Run& run) {
+    run.board.open();
+    guarded(run, 0, [&] { run.board.background(run.files); });
+    showStatusLine(run);
+}
+
+void showPlayerName(session::Run& run) {
+    run.board.playerName(trimRight(run.league.callerRecord.name));
+}
+
+void showScores(session::Run& run) {
+    run.board.scores(run.game.playerScore, run.game.computerScore);
+}
+
+void showTurnPoints(session::Run& run) {
+    run.board.points(run.game.turnPoints);
+}
+
+void showPickTotal(session::Run& run) {
+    run.board.points(run.game.pickTotal);
+}
+
+void showPlayerSum(session::Run& run) {
+    run.board.sum(rules::playerSum(run.game));
+}
+
+void showComputerSum(session::Run& run) {
+    run.board.sum(rules::computerSum(run.game));
+}
+
+void showDayCounters(session::Run& run) {
+    const rules::PlayerRecord& r = run.league.callerRecord;
+    run.board.dayCounters(
+        {r.gamesToday, run.league.gamesAllowed, r.monthScore, r.wins(), r.losses()});
+}
+
+void showDaysPlayed(session::Run& run) {
+    run.board.daysPlayed(run.league.callerRecord.daysPlayed);
+}
+
+void showDelayIndicator(session::Run& run) {
+    run.board.delayIndicator(run.game.delaySetting);
+}
+
+void adjustDelay(session::Run& run) {
+    const std::string& key = run.keys.lastKey;
+    int16_t& delay = run.game.delaySetting;
+    bool slower = (key == "<" || key == ",") && delay > 0;
+    bool faster = (key == ">" || key == ".") && delay < 4;
+    if (!slower && !faster) return;
+    delay = static_cast<int16_t>(delay + (faster ? 1 : -1));
+    run.board.delayKnob(delay);
+    run.keys.lastKey.clear();
+}
+
+void drawBoard(session::Run& run) {
+    openBoard(run);
+    showPlayerName(run);
+    showMinutes(run);
+    showDayCounters(run);
+    showDaysPlayed(run);
+    showScores(run);
+    showTurnPoints(run);
+    run.board.turnLabel(run.game.turnLabel);
+    run.game.grid.inColumnOrder([&](int row, int column, int16_t value) {
+        if (rules::selected(value))
+            drawDie(run, {row, column}, DieLook::highlighted);
+        else if (rules::setAside(value))
+            drawDie(run, {row, column}, DieLook::erased);
+        else if (rules::onTable(value))
+            drawDie(run, {row, column}, DieLook::normal);
+    });
+    run.board.sumBox();
+    showDelayIndicator(run);
+    if (run.game.turnLabel == rules::playerTurnLabel)
+        showPlayerSum(run);
+    else
+        showComputerSum(run);
+}
+
+void clearMessage(session::Run& run) {
+    run.board.clearMessage();
+}
+
+void showMessage(session::Run& run, std::string_view text) {
+    run.platform.trace().message(text);
+    run.board.message(text);
+}
+
+void message(session::Run& run, std::string_view text) {
+    clearMessage(run);
+    showMessage(run, text);
+}
+
+void selectionFrame(session::Run& run, bool shown) {
+    if (run.keys.mouseOn) return;
+    run.board.selectionFrame(run.game.selection, shown);
+}
+
+}  // namespace ehoardy::session

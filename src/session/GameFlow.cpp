@@ -1,0 +1,140 @@
+// The game loop: the player's turns, the bank, the wins and their bookings, play again.
+#include "session/GameFlow.h"
+
+#include "rules/TurnRules.h"
+#include "session/Bookings.h"
+#include "session/ComputerTurn.h"
+#include "session/DiceOnBoard.h"
+#include "session/EndOfPlay.h"
+#include "session/GameBoard.h"
+#include "session/KeyInput.h"
+#include "session/Run.h"
+#include "session/Selection.h"
+
+namespace ehoardy::session {
+
+namespace {
+
+using rules::TurnEnd;
+
+TurnEnd playersTurn(session::Run& run) {
+    rules::Game& g = run.game;
+    g.turnLabel = rules::playerTurnLabel;
+    showScores(run);
+    run.board.turnLabel(g.turnLabel);
+    rules::freshDice(g.grid);
+    g.turnPoints = 0;
+    g.pickTotal = 0;
+    showTurnPoints(run);
+    for (;;) {
+        showPlayerSum(run);
+        pollDelayKeys(run);
+        clearMessage(run);
+        if (!rollDice(run)) {
+            showMessage(run, "Lucky! Roll 'em again, or pass? (R / p)");
+            std::string key;
+            do {
+                key = waitForKey(run, true);
+            } while (key != "R" && key != "\r" && key != "P");
+            if (key == "P") return rules::bank(g);
+            rules::freshDice(g.grid);
+            continue;
+        }
+        showMessage(run, "Rolling...");
+        g.grid.inColumnOrder([&](int row, int column, int16_t value) {
+            if (rules::onTable(value)) drawDie(run, {row, column}, DieLook::normal);
+        });
+        if (!rules::countFaces(g)) {
+            message(run, "No points were rolled, H O A R D Y !");
+            waitSeconds(run, 2);
+            return TurnEnd::otherSide;
+        }
+        g.selectionCounts.fill(0);
+        g.pickTotal = 0;
+        switch (selectDice(run)) {
+            case SelectionEnd::rollOn:
+                continue;
+            case SelectionEnd::bank:
+                return rules::bank(g);
+            case SelectionEnd::win:
+                return TurnEnd::win;
+        }
+    }
+}
+
+[[noreturn]] void afterGame(session::Run& run) {
+    clearMessage(run);
+    ++run.league.callerRecord.gamesToday;
+    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
+    showMessage(run, "Play again? (Y/n)");
+    for (;;) {
+        std::string key = waitForKey(run, true);
+        if (key == "Y" || key == "\r") {
+            showDayCounters(run);
+            playGame(run);
+        }
+        if (key == "N") {
+            run.league.makeUpOffer = false;
+            endOfPlay(run);
+        }
+    }
+}
+
+// The winner banks the turn; the loser of this game begins the next.
+void announceWin(session::Run& run, rules::Winner winner, const char* text) {
+    rules::endGame(run.game, winner);
+    showTurnPoints(run);
+    showScores(run);
+    message(run, text);
+    waitSeconds(run, 2);
+}
+
+[[noreturn]] void playerWins(session::Run& run) {
+    announceWin(run, rules::Winner::player, "You beat me, human!");
+    recordWin(run, run.game.playerScore, 90);
+    afterGame(run);
+}
+
+[[noreturn]] void computerWins(session::Run& run) {
+    announceWin(run, rules::Winner::computer, "I win! I win!");
+    recordLoss(run, run.game.computerScore, 100);
+    afterGame(run);
+}
+
+}  // namespace
+
+void forfeitQuestion(session::Run& run) {
+    clearMessage(run);
+    bool penalty = rules::forfeitPenalised(run.game);
+    showMessage(run, penalty ? "Quit, forfeit game and $10,000 points? (y/N)"
+                             : "Quit and forfeit game? (y/N)");
+    for (;;) {
+        std::string key = waitForKey(run, true);
+        if (key == "Y") {
+            recordForfeit(run, penalty, 90);
+            run.league.makeUpOffer = false;
+            endOfPlay(run);
+        }
+        if (key == "N" || key == "\r") return;
+    }
+}
+
+void playGame(session::Run& run) {
+    rules::Game& g = run.game;
+    if (run.keys.mouseAvailable) run.pointer.reset();
+    run.board.sumBox();
+    g.playerScore = 0;
+    g.computerScore = 0;
+    if (g.firstPlayer == -1) g.firstPlayer = static_cast<int16_t>(firstPlayerCoin(run));
+    bool playersTurnNext = g.firstPlayer != 0;
+    for (;;) {
+        if (playersTurnNext) {
+            if (playersTurn(run) == TurnEnd::win) playerWins(run);
+        } else {
+            if (computersTurn(run) == ComputerTurnEnd::win) computerWins(run);
+        }
+        playersTurnNext = !playersTurnNext;
+    }
+}
+
+}  // namespace ehoardy::session

@@ -1,0 +1,59 @@
+// The start of a game: the caller's record for today, the board, the day's allowance.
+#include "session/GameStart.h"
+
+#include "files/PlayerFile.h"
+#include "rules/DayCounters.h"
+#include "session/EndOfPlay.h"
+#include "session/GameBoard.h"
+#include "session/GameFlow.h"
+#include "session/KeyInput.h"
+#include "session/Run.h"
+#include "trap/ErrorTrap.h"
+
+namespace ehoardy::session {
+
+namespace {
+
+// A new caller whom the full league cannot take: told so on the board, then the end of play,
+// with nothing booked and no make-up days offered.
+[[noreturn]] void leagueFull(Run& run) {
+    message(run, "The league is full this month.");
+    waitSeconds(run, 3);
+    run.league.makeUpOffer = false;
+    endOfPlay(run);
+}
+
+}  // namespace
+
+void startGame(Run& run) {
+    run.keys.mouseOn = false;
+    run.keys.mouseAvailable = false;
+    run.keys.mouseOn = run.pointer.reset();
+    if (run.keys.mouseOn) {
+        run.pointer.placeOnBoard();
+        run.keys.mouseAvailable = true;
+    }
+    {
+        platform::File file = run.playerFile.findOrAdd(run.caller.info.fullName, run.league);
+        if (run.league.callerRecordNumber != 0) {
+            rules::newDayReset(run.league.callerRecord, run.platform.date());
+            guarded(run, 60, [&] { run.playerFile.writeInto(file, run.league); });
+        }
+    }
+    run.league.ranking.resize(run.league.playerCount);
+
+    openBoard(run);
+    showPlayerName(run);
+    showMinutes(run);
+    showDelayIndicator(run);
+    if (run.league.callerRecordNumber == 0) leagueFull(run);
+    ++run.league.callerRecord.gamesToday;
+    run.playerFile.write(run.league, 70);
+    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
+    showDayCounters(run);
+    showDaysPlayed(run);
+    run.game.firstPlayer = -1;
+    playGame(run);
+}
+
+}  // namespace ehoardy::session

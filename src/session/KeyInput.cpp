@@ -1,0 +1,135 @@
+// The key input: polls the keyboard, the mouse and the clock, counts the caller's minutes
+// down, and ends idle runs and runs out of time.
+#include "session/KeyInput.h"
+
+#include <cmath>
+
+#include "rules/SelectionMoves.h"
+#include "session/EndOfPlay.h"
+#include "session/GameBoard.h"
+#include "session/Run.h"
+#include "shared/Text.h"
+#include "trap/ErrorTrap.h"
+
+namespace ehoardy::session {
+
+namespace {
+
+constexpr int idleMinuteChanges = 4;
+constexpr char altM = 50;
+// A wait without a time limit looks at the window again this often, though any event wakes
+// it at once.
+constexpr int untimedLookMs = 1000;
+
+// The sleep for `seconds` of the clock to pass; a millisecond over, so that the reading after
+// it is past them.
+int millisecondsUntil(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 1000.0)) + 1;
+}
+
+// The minute digits can change only at a whole second.
+int millisecondsToNextSecond(const platform::ClockReading& now) {
+    return millisecondsUntil(1.0 -
+                             (now.secondsSinceMidnight - std::floor(now.secondsSinceMidnight)));
+}
+
+[[noreturn]] void endForInactivity(Run& run) {
+    std::string text = "No action for 3+ min! Exiting game.";
+    if (run.league.callerRecord.gamesToday > 0) text += " Game forfeited.";
+    message(run, text);
+    houseKeeping(run);
+}
+
+[[noreturn]] void endForTime(Run& run) {
+    message(run, "Sorry, you're out of time!");
+    waitSeconds(run, 3);
+    houseKeeping(run);
+}
+
+void switchMouse(Run& run) {
+    if (run.keys.mouseOn) {
+        run.keys.mouseOn = false;
+        run.pointer.hide();
+    } else if (run.keys.mouseAvailable) {
+        selectionFrame(run, false);
+        run.keys.mouseOn = true;
+        run.pointer.show();
+    }
+}
+
+}  // namespace
+
+std::string waitForKey(Run& run, bool boardShown) {
+    int idle = idleMinuteChanges;
+    for (;;) {
+        // The caller closed the window (or nothing can ever be typed): the run ends as when
+        // the caller leaves.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) houseKeeping(run);
+        platform::ClockReading now = run.platform.readClock();
+        std::string minute = now.timeOfDay().substr(3, 2);
+        if (minute != run.keys.minuteMark) {
+            run.keys.minuteMark = minute;
+            --run.caller.info.minutesLeft;
+            if (boardShown)
+                showMinutes(run);
+            else
+                showStatusMinutes(run);
+            if (--idle == 0) endForInactivity(run);
+            if (run.caller.info.minutesLeft < 1) endForTime(run);
+        }
+        if (run.keys.mouseOn) {
+            platform::MouseReading m = run.pointer.read();
+            if (m.buttons > 0) {
+                clickAt(run, m.vertical, m.horizontal);
+                run.platform.trace().key(run.keys.lastKey);
+                return run.keys.lastKey;
+            }
+        }
+        run.keys.lastKey = run.platform.readKey();
+        if (!run.keys.lastKey.empty()) break;
+        run.platform.waitForEvent(millisecondsToNextSecond(now));
+    }
+    run.keys.lastKey = upperAscii(run.keys.lastKey);
+    if (run.keys.lastKey.size() > 1 && run.keys.lastKey.back() == altM) switchMouse(run);
+    run.platform.trace().key(run.keys.lastKey);
+    return run.keys.lastKey;
+}
+
+void clickAt(Run& run, int vertical, int horizontal) {
+    if (auto key = rules::clickKey(run.pointer.clickAt(vertical, horizontal), run.game))
+        run.keys.lastKey = *key;
+}
+
+std::string waitAnyKey(Run& run) {
+    std::string key;
+    while ((key = run.platform.readKey()).empty()) {
+        // The window was closed, or nothing can ever be typed: the caller has left.
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) closeAndEnd(run);
+        run.platform.untimedWait();
+        run.platform.waitForEvent(untimedLookMs);
+    }
+    run.keys.lastKey = upperAscii(key);
+    run.platform.trace().key(run.keys.lastKey);
+    return run.keys.lastKey;
+}
+
+void waitSeconds(Run& run, int seconds) {
+    double start = run.platform.secondsSinceMidnight();
+    for (;;) {
+        double elapsed = run.platform.secondsSinceMidnight() - start;
+        if (elapsed < 0) elapsed += 86400.0;
+        if (elapsed >= seconds) return;
+        if (run.platform.leaveRequested()) return;
+        run.platform.waitForEvent(millisecondsUntil(seconds - elapsed));
+    }
+}
+
+void showMinutes(Run& run) {
+    run.board.minutes(run.caller.info.minutesLeft);
+}
+
+void showStatusMinutes(Run& run) {
+    run.screens.statusMinutes(run.caller.info.minutesLeft);
+}
+
+}  // namespace ehoardy::session

@@ -1,0 +1,34 @@
+// Every wait for the player: the key input with its minute clock and its two ends of a run,
+// the wait for any key, the wait of whole seconds, and the two minutes displays.
+#pragma once
+
+#include <string>
+
+namespace ehoardy::session {
+
+class Run;
+
+// The key input's part of a run: the minute clock's mark, the last key, the mouse's flags.
+struct KeyState {
+    std::string minuteMark;  // minute digits of the time of day when a change was last seen
+    std::string lastKey;
+    bool mouseOn = false;
+    bool mouseAvailable = false;
+};
+
+// Waits for a key or a held mouse button and returns the key: letters in capitals, Enter as
+// character 13, extended keys as character 0 and the scan code. May end the run instead.
+std::string waitForKey(Run& run, bool boardShown);
+// A click on the board at a position: sets the last key from it, and moves the keyboard
+// selection to a clicked die that is not set aside. A click elsewhere leaves the last key as
+// it was.
+void clickAt(Run& run, int vertical, int horizontal);
+// Any key, without time limit, minute count or mouse; upper-cased.
+std::string waitAnyKey(Run& run);
+// Returns after `seconds` seconds of the time-of-day clock, midnight included.
+void waitSeconds(Run& run, int seconds);
+// The minutes left in the game board's box and in the status line.
+void showMinutes(Run& run);
+void showStatusMinutes(Run& run);
+
+}  // namespace ehoardy::session

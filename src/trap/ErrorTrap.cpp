@@ -1,0 +1,159 @@
+// The error trap and the error log "ehoerror.log".
+#include "trap/ErrorTrap.h"
+
+#include <string>
+
+#include "platform/RunEnd.h"
+#include "shared/Text.h"
+
+namespace ehoardy::trap {
+
+namespace {
+
+constexpr const char* errorLogName = "ehoerror.log";
+constexpr int permissionRetries = 8;
+
+}  // namespace
+
+std::string_view errorText(int errorNumber) {
+    switch (errorNumber) {
+        case 5:
+            return "Illegal function call";
+        case 7:
+            return "Out of memory";
+        case 9:
+            return "Subscript out of range";
+        case 11:
+            return "Division by zero";
+        case 14:
+            return "Out of string space";
+        case 24:
+            return "Device timeout";
+        case 25:
+            return "Device fault";
+        case 52:
+            return "Bad file name or number";
+        case 53:
+            return "File not found";
+        case 55:
+            return "File already open";
+        case 57:
+            return "Device I/O error";
+        case 61:
+            return "Disk full";
+        case 62:
+            return "Input past end of file";
+        case 64:
+            return "Bad file name";
+        case 67:
+            return "Too many files";
+        case 68:
+            return "Device unavailable";
+        case 69:
+            return "Communication buffer overflow";
+        case 70:
+            return "Permission denied";
+        case 71:
+            return "Disk not ready";
+        case 72:
+            return "Disk media bad";
+        case 75:
+            return "Path/File access";
+        case 76:
+            return "Path not found";
+        default:
+            return "Untrapped";
+    }
+}
+
+// A failure inside the trap itself (the log cannot be written, the remote edition cannot be
+// started) ends the program at once.
+void ErrorTrap::endAtOnce(std::string_view why) {
+    if (!why.empty()) platform_.console().write(why, 7, 0, true);
+    throw platform::RunEnd{0};
+}
+
+void ErrorTrap::writeLogRecord(int errorNumber, int section) {
+    platform::ClockReading now = platform_.readClock();
+    std::string record;
+    auto line = [&](std::string_view text) {
+        record += text;
+        record += "\r\n";
+    };
+    line(now.date() + " " + now.timeOfDay());
+    line(std::string(errorText(errorNumber)) + " error #" + numberText(errorNumber) +
+         " occured after line" + numberText(section));
+    line("Last filename accessed = " + files_.lastFileName());
+    line("Current player: " + caller_.fullName);
+    line("Logged onto port:" + numberText(caller_.comPort));
+    line("Baud Rate: " + caller_.connection);
+    line(std::string(40, '-'));
+    try {
+        platform::File log = files_.append(errorLogName);
+        log.write(record);
+    } catch (const platform::StepFailure&) {
+        endAtOnce("The error log ehoerror.log cannot be written.");
+    }
+}
+
+ErrorAction ErrorTrap::log(int errorNumber, int section) {
+    using namespace platform::error_number;
+    if (errorNumber == permissionDenied) {
+        ++retryCount_;
+        if (retryCount_ <= permissionRetries) {
+            host_.waitSeconds(1);
+            return ErrorAction::retry;
+        }
+    }
+    ErrorAction action = ErrorAction::fatal;
+    if (errorNumber == inputPastEnd && section == 10) {
+        host_.printPlain("Info in HOCONFIG.DTA is incomplete.");
+        host_.printPlain("Please re-run the DEVUZUZ.EXE program again.");
+        host_.printPlain("");
+        host_.waitSeconds(2);
+    } else if (errorNumber == fileNotFound && section == 300) {
+        try {
+            files_.create(files_.lastFileName());
+        } catch (const platform::StepFailure&) {
+            endAtOnce("The file " + files_.lastFileName() + " cannot be created.");
+        }
+        return ErrorAction::retry;
+    } else if (errorNumber == fileNotFound && section == 54) {
+        return ErrorAction::skip;
+    } else if (errorNumber == diskNotReady) {
+        host_.printPlain("Disk Not Ready, cannot write to HoError.Log. Aborting game...");
+        return ErrorAction::fatal;
+    }
+    writeLogRecord(errorNumber, section);
+    return action;
+}
+
+ErrorAction ErrorTrap::handle(int errorNumber, int section) {
+    if (inTrap_) endAtOnce("A second failure while handling an error.");
+    struct Inside {
+        bool& inTrap;
+        explicit Inside(bool& flag) : inTrap(flag) { inTrap = true; }
+        ~Inside() { inTrap = false; }
+    } inside(inTrap_);
+
+    if (errorNumber == platform::error_number::illegalFunctionCall && section == 287) {
+        // No graphics screen here: the console caller plays the remote edition instead.
+        try {
+            host_.writeHandOff();
+        } catch (const platform::StepFailure&) {
+            endAtOnce("The hand-off file horemote.dta cannot be written.");
+        }
+        host_.startRemoteEdition();  // says so on the terminal when it cannot start
+        endAtOnce("");
+    }
+    ErrorAction action = log(errorNumber, section);
+    if (action != ErrorAction::fatal) return action;
+    host_.clearPlain();
+    host_.printPlain("An unrecoverable error has occured!");
+    platform_.console().bell();
+    host_.waitSeconds(3);
+    // Files are closed as they go out of scope while the run unwinds to the entry.
+    throw platform::RunEnd{0};
+}
+
+}  // namespace ehoardy::trap

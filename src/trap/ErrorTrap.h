@@ -1,0 +1,85 @@
+// The one program-wide error trap: every file, device and screen step runs inside `guarded`
+// with the number of its section; a failure is retried, skipped, or logged and fatal.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Failure.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "rules/CallerInfo.h"
+
+namespace ehoardy::trap {
+
+enum class ErrorAction { fatal = 0, retry = 1, skip = 2 };
+
+// The log's text for an error number ("Untrapped" for numbers it does not know).
+std::string_view errorText(int errorNumber);
+
+// What the trap needs of the program around it: the plain text screen for its messages (the
+// console before the graphics screen is set up, the front-end's screen after), its waits,
+// and the hand-off of a console caller whose screen cannot show the graphics mode.
+class TrapHost {
+  public:
+    virtual ~TrapHost() = default;
+    virtual void clearPlain() = 0;
+    virtual void printPlain(std::string_view text) = 0;
+    virtual void waitSeconds(int seconds) = 0;
+    // Writes the hand-off file; fails as a file step does.
+    virtual void writeHandOff() = 0;
+    // Starts the remote edition in place of this program; returns only when it cannot.
+    virtual void startRemoteEdition() = 0;
+};
+
+class ErrorTrap {
+  public:
+    // The log record names the caller and the file the files last reached.
+    ErrorTrap(platform::Platform& platform, platform::Files& files, const rules::CallerInfo& caller,
+              TrapHost& host)
+        : platform_(platform), files_(files), caller_(caller), host_(host) {}
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    // Returns Retry or Skip; every other outcome (the hand-off of a console that cannot show
+    // the graphics mode, the fatal end) does not return.
+    ErrorAction handle(int errorNumber, int section);
+    // Classifies a failure and writes the log record where one is due.
+    ErrorAction log(int errorNumber, int section);
+
+    // "Permission denied" failures of the whole run.
+    int16_t retryCount() const { return retryCount_; }
+
+  private:
+    [[noreturn]] void endAtOnce(std::string_view why);
+    void writeLogRecord(int errorNumber, int section);
+
+    platform::Platform& platform_;
+    platform::Files& files_;
+    const rules::CallerInfo& caller_;
+    TrapHost& host_;
+    int16_t retryCount_ = 0;
+    bool inTrap_ = false;
+};
+
+// Runs `step`; when it fails, the trap decides: Retry runs it again, Skip goes on after it
+// (a step with a result then gives an empty one).
+template <class Step>
+auto guarded(ErrorTrap& trap, int section, Step&& step) {
+    using Result = std::invoke_result_t<Step&>;
+    for (;;) {
+        try {
+            return step();
+        } catch (const platform::StepFailure& failure) {
+            if (trap.handle(failure.errorNumber, section) == ErrorAction::skip) {
+                if constexpr (std::is_void_v<Result>)
+                    return;
+                else
+                    return Result{};
+            }
+        }
+    }
+}
+
+}  // namespace ehoardy::trap
