@@ -8,8 +8,8 @@
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
 #include "rules/CommandLine.h"
+#include "session/ProgramPath.h"
 #include "session/Run.h"
-#include "session/StartUp.h"
 
 using namespace ehoardy;
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     try {
         ega::EgaFrontEnd front(p);
         session::Run run(p, front.parts());
-        runProgram(run, rules::commandLineFromArguments(argc, argv));
+        session::runProgram(run, rules::commandLineFromArguments(argc, argv));
     } catch (const platform::RunEnd& end) {
         code = end.exitCode;
     } catch (const platform::HarnessStop& stop) {

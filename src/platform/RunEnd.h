@@ -5,8 +5,9 @@
 
 namespace ehoardy::platform {
 
-// Every end of the program that never returns (closing steps, timeouts, fatal errors, the
-// remote edition that could not start) throws this; the entry returns its code.
+// The fatal ends of the program, from deep inside a step (the error trap's fatal end and its
+// own failures, a text size the renderer cannot draw): the entry returns its code. Every
+// other end returns along the program's path.
 struct RunEnd {
     int exitCode = 0;
 };

@@ -4,10 +4,8 @@
 #include <string_view>
 
 #include "files/DropFile.h"
-#include "platform/RunEnd.h"
 #include "rules/CommandLine.h"
 #include "rules/Usage.h"
-#include "session/EndOfPlay.h"
 #include "session/KeyInput.h"
 #include "session/NameEntry.h"
 #include "session/Run.h"
@@ -21,8 +19,8 @@ void printUsage(Run& run) {
         run.platform.console().write(line, 7, 0, true);
 }
 
-// The credits on the plain text screen, then the end of the program after any key.
-[[noreturn]] void showCredits(Run& run) {
+// The credits on the plain text screen until any key.
+void showCredits(Run& run) {
     platform::Console& console = run.platform.console();
     console.clear();
     console.write("", 7, 0, true);
@@ -32,12 +30,11 @@ void printUsage(Run& run) {
     console.write("", 7, 0, true);
     console.write("Press a key to continue...", 7, 0, false);
     waitAnyKey(run);
-    closeAndEnd(run);
 }
 
 }  // namespace
 
-void identifyCaller(Run& run, const std::string& typedCommandLine) {
+bool identifyCaller(Run& run, const std::string& typedCommandLine) {
     size_t first = typedCommandLine.find_first_not_of(' ');
     std::string typed = first == std::string::npos ? std::string{} : typedCommandLine.substr(first);
     std::string line = rules::normaliseCommandLine(typedCommandLine);
@@ -56,13 +53,17 @@ void identifyCaller(Run& run, const std::string& typedCommandLine) {
     if (line == "LOCAL") {
         recognised = true;
         run.platform.console().clear();
-        enterLocalName(run, 3, 0, 60);
+        if (!enterLocalName(run, 3, 0, 60)) return false;
     }
-    if (line == "AUTHOR") showCredits(run);
+    if (line == "AUTHOR") {
+        showCredits(run);
+        return false;
+    }
     if (!recognised) {
         printUsage(run);
-        throw platform::RunEnd{0};
+        return false;
     }
+    return true;
 }
 
 }  // namespace ehoardy::session

@@ -9,7 +9,7 @@ namespace ehoardy::session {
 class Run;
 
 // Reads the drop file the command line names, asks a console user's name, shows the credits
-// or prints the usage text. Returns with the caller known, or ends the program.
-void identifyCaller(Run& run, const std::string& typedCommandLine);
+// or prints the usage text. True with the caller known; false when the program is to end.
+bool identifyCaller(Run& run, const std::string& typedCommandLine);
 
 }  // namespace ehoardy::session

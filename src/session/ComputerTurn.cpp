@@ -17,31 +17,31 @@ namespace {
 
 // A running comment: shown only at a delay above 0; the wait, where there is one, lasts the
 // delay setting in seconds.
-void comment(session::Run& run, const char* text, bool wait) {
+void comment(Run& run, const char* text, bool wait) {
     clearMessage(run);
     if (run.game.delaySetting != 0) showMessage(run, text);
     if (wait) waitSeconds(run, run.game.delaySetting);
 }
 
 // A remark is shown whatever the delay, then the delay + 1 seconds pass.
-void remark(session::Run& run, const char* text) {
+void remark(Run& run, const char* text) {
     clearMessage(run);
     showMessage(run, text);
     waitSeconds(run, run.game.delaySetting + 1);
 }
 
-void randomRemark(session::Run& run, const std::array<const char*, 3>& texts) {
+void randomRemark(Run& run, const std::array<const char*, 3>& texts) {
     remark(run, texts[static_cast<size_t>(remarkChoice(run) - 1)]);
 }
 
-void drawTableDice(session::Run& run) {
+void drawTableDice(Run& run) {
     run.game.grid.inColumnOrder([&](int row, int column, int16_t value) {
         if (rules::onTable(value)) drawDie(run, {row, column}, DieLook::normal);
     });
 }
 
 // Extras on top of the turn: true when the line is passed (the turn then finishes).
-bool takeExtras(session::Run& run, const char* remarkText) {
+bool takeExtras(Run& run, const char* remarkText) {
     comment(run, remarkText, false);
     pickExtras(run);
     waitSeconds(run, run.game.delaySetting);
@@ -50,7 +50,7 @@ bool takeExtras(session::Run& run, const char* remarkText) {
     return rules::passedTheLine(run.game);
 }
 
-void firstSelection(session::Run& run) {
+void firstSelection(Run& run) {
     rules::Places chosen;
     rules::firstSelection(run.game, chosen);
     drawSelected(run, chosen);
@@ -58,13 +58,13 @@ void firstSelection(session::Run& run) {
     scoreSelection(run);
 }
 
-void cleanUp(session::Run& run) {
+void cleanUp(Run& run) {
     if (rules::cleanUpTakesAll(run.game)) takeTheRest(run);
     scoreSelection(run);
     showComputerSum(run);
 }
 
-ComputerTurnEnd finish(session::Run& run) {
+ComputerTurnEnd finish(Run& run) {
     if (rules::countFaces(run.game) && pickExtras(run)) {
         comment(run, "I'll get these for extra damage...", true);
         scoreSelection(run);
@@ -73,7 +73,7 @@ ComputerTurnEnd finish(session::Run& run) {
     return ComputerTurnEnd::win;
 }
 
-ComputerTurnEnd pass(session::Run& run) {
+ComputerTurnEnd pass(Run& run) {
     if (rules::countFaces(run.game) && pickExtras(run)) {
         comment(run, "I'll get these, too...", true);
         scoreSelection(run);
@@ -89,14 +89,14 @@ ComputerTurnEnd pass(session::Run& run) {
 
 }  // namespace
 
-bool pickExtras(session::Run& run) {
+bool pickExtras(Run& run) {
     rules::Places chosen;
     bool any = rules::pickExtras(run.game, chosen);
     drawSelected(run, chosen);
     return any;
 }
 
-void takeTheRest(session::Run& run) {
+void takeTheRest(Run& run) {
     rules::Places chosen;
     rules::takeTheRest(run.game.grid, chosen);
     drawSelected(run, chosen);
@@ -107,7 +107,7 @@ void takeTheRest(session::Run& run) {
     comment(run, boasts[static_cast<size_t>(remarkChoice(run) - 1)], true);
 }
 
-ComputerTurnEnd computersTurn(session::Run& run) {
+ComputerTurnEnd computersTurn(Run& run) {
     rules::Game& g = run.game;
     clearMessage(run);
     showScores(run);

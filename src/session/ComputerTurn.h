@@ -8,12 +8,12 @@ class Run;
 enum class ComputerTurnEnd { playersTurn, win };
 
 // The whole turn, from its start steps to the pass, a roll without points, or the win.
-ComputerTurnEnd computersTurn(session::Run& run);
+ComputerTurnEnd computersTurn(Run& run);
 
 // From the counts of the last count of the table: triples (or two triples) of 3s and 2s, then
 // every 1 and 5 on the table, drawn highlighted. Whether anything was selected.
-bool pickExtras(session::Run& run);
+bool pickExtras(Run& run);
 // Selects every die on the table, with a boast when there was one.
-void takeTheRest(session::Run& run);
+void takeTheRest(Run& run);
 
 }  // namespace ehoardy::session

@@ -6,29 +6,29 @@
 
 namespace ehoardy::session {
 
-double draw(session::Run& run) {
+double draw(Run& run) {
     if (auto scripted = run.platform.scriptedDraw()) return *scripted;
     return run.game.random.next();
 }
 
-int rollDie(session::Run& run) {
+int rollDie(Run& run) {
     return rules::dieFace(draw(run));
 }
 
-int firstPlayerCoin(session::Run& run) {
+int firstPlayerCoin(Run& run) {
     return rules::firstPlayerCoin(draw(run));
 }
 
-int remarkChoice(session::Run& run) {
+int remarkChoice(Run& run) {
     return rules::remarkChoice(draw(run));
 }
 
-bool rollDice(session::Run& run) {
+bool rollDice(Run& run) {
     run.game.random.seed(run.platform.secondsSinceMidnight());
     return rules::rollDice(run.game.grid, [&] { return rollDie(run); });
 }
 
-bool scoreSelection(session::Run& run) {
+bool scoreSelection(Run& run) {
     rules::ScoredSelection scored = rules::scoreSelection(run.game);
     if (!scored.valid) return false;
     for (rules::Place place : scored.putBack)

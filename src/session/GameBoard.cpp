@@ -9,7 +9,7 @@
 
 namespace ehoardy::session {
 
-void drawDie(session::Run& run, rules::Place place, DieLook look) {
+void drawDie(Run& run, rules::Place place, DieLook look) {
     if (look == DieLook::erased) {
         run.board.die(place, look, 0);
         return;
@@ -18,60 +18,60 @@ void drawDie(session::Run& run, rules::Place place, DieLook look) {
     guarded(run, 266, [&] { run.board.die(place, look, face); });
 }
 
-void drawSelected(session::Run& run, const std::vector<rules::Place>& places) {
+void drawSelected(Run& run, const std::vector<rules::Place>& places) {
     for (rules::Place place : places)
         drawDie(run, place, DieLook::highlighted);
 }
 
-void showStatusLine(session::Run& run) {
+void showStatusLine(Run& run) {
     run.screens.statusLine(run.caller.info.fullName, run.caller.info.minutesLeft);
 }
 
-void openBoard(session::Run& run) {
+void openBoard(Run& run) {
     run.board.open();
     guarded(run, 0, [&] { run.board.background(run.files); });
     showStatusLine(run);
 }
 
-void showPlayerName(session::Run& run) {
+void showPlayerName(Run& run) {
     run.board.playerName(trimRight(run.league.callerRecord.name));
 }
 
-void showScores(session::Run& run) {
+void showScores(Run& run) {
     run.board.scores(run.game.playerScore, run.game.computerScore);
 }
 
-void showTurnPoints(session::Run& run) {
+void showTurnPoints(Run& run) {
     run.board.points(run.game.turnPoints);
 }
 
-void showPickTotal(session::Run& run) {
+void showPickTotal(Run& run) {
     run.board.points(run.game.pickTotal);
 }
 
-void showPlayerSum(session::Run& run) {
+void showPlayerSum(Run& run) {
     run.board.sum(rules::playerSum(run.game));
 }
 
-void showComputerSum(session::Run& run) {
+void showComputerSum(Run& run) {
     run.board.sum(rules::computerSum(run.game));
 }
 
-void showDayCounters(session::Run& run) {
+void showDayCounters(Run& run) {
     const rules::PlayerRecord& r = run.league.callerRecord;
     run.board.dayCounters(
         {r.gamesToday, run.league.gamesAllowed, r.monthScore, r.wins(), r.losses()});
 }
 
-void showDaysPlayed(session::Run& run) {
+void showDaysPlayed(Run& run) {
     run.board.daysPlayed(run.league.callerRecord.daysPlayed);
 }
 
-void showDelayIndicator(session::Run& run) {
+void showDelayIndicator(Run& run) {
     run.board.delayIndicator(run.game.delaySetting);
 }
 
-void adjustDelay(session::Run& run) {
+void adjustDelay(Run& run) {
     const std::string& key = run.keys.lastKey;
     int16_t& delay = run.game.delaySetting;
     bool slower = (key == "<" || key == ",") && delay > 0;
@@ -82,7 +82,7 @@ void adjustDelay(session::Run& run) {
     run.keys.lastKey.clear();
 }
 
-void drawBoard(session::Run& run) {
+void drawBoard(Run& run) {
     openBoard(run);
     showPlayerName(run);
     showMinutes(run);
@@ -107,21 +107,21 @@ void drawBoard(session::Run& run) {
         showComputerSum(run);
 }
 
-void clearMessage(session::Run& run) {
+void clearMessage(Run& run) {
     run.board.clearMessage();
 }
 
-void showMessage(session::Run& run, std::string_view text) {
+void showMessage(Run& run, std::string_view text) {
     run.platform.trace().message(text);
     run.board.message(text);
 }
 
-void message(session::Run& run, std::string_view text) {
+void message(Run& run, std::string_view text) {
     clearMessage(run);
     showMessage(run, text);
 }
 
-void selectionFrame(session::Run& run, bool shown) {
+void selectionFrame(Run& run, bool shown) {
     if (run.keys.mouseOn) return;
     run.board.selectionFrame(run.game.selection, shown);
 }

@@ -16,35 +16,35 @@ using session::DieLook;
 
 // One die place: erased, or the face its value shows (normal or highlighted), whether it is
 // on the table or selected. A picture that cannot be put fails in section 266.
-void drawDie(session::Run& run, rules::Place place, DieLook look);
+void drawDie(Run& run, rules::Place place, DieLook look);
 // Draws dice just selected highlighted, in the order given.
-void drawSelected(session::Run& run, const std::vector<rules::Place>& places);
+void drawSelected(Run& run, const std::vector<rules::Place>& places);
 // The whole board from the game's state: background, status line, counters, dice and boxes.
-void drawBoard(session::Run& run);
+void drawBoard(Run& run);
 // The status line with the caller's name and minutes.
-void showStatusLine(session::Run& run);
+void showStatusLine(Run& run);
 // The background (section 0) on the board's screen opened anew, with the status line.
-void openBoard(session::Run& run);
+void openBoard(Run& run);
 // The player's name, trailing blanks removed.
-void showPlayerName(session::Run& run);
-void showScores(session::Run& run);
-void showTurnPoints(session::Run& run);
-void showPickTotal(session::Run& run);
-void showPlayerSum(session::Run& run);
-void showComputerSum(session::Run& run);
-void showDayCounters(session::Run& run);
-void showDaysPlayed(session::Run& run);
-void showDelayIndicator(session::Run& run);
+void showPlayerName(Run& run);
+void showScores(Run& run);
+void showTurnPoints(Run& run);
+void showPickTotal(Run& run);
+void showPlayerSum(Run& run);
+void showComputerSum(Run& run);
+void showDayCounters(Run& run);
+void showDaysPlayed(Run& run);
+void showDelayIndicator(Run& run);
 // "<" or "," slower, ">" or "." faster, within 0 to 4; the last key is used up.
-void adjustDelay(session::Run& run);
+void adjustDelay(Run& run);
 
 // The message line: cleared, and a message traced and shown.
-void clearMessage(session::Run& run);
-void showMessage(session::Run& run, std::string_view text);
+void clearMessage(Run& run);
+void showMessage(Run& run, std::string_view text);
 // The message line cleared and the message shown.
-void message(session::Run& run, std::string_view text);
+void message(Run& run, std::string_view text);
 
 // The frame around the keyboard selection, shown or hidden; never while the mouse is on.
-void selectionFrame(session::Run& run, bool shown);
+void selectionFrame(Run& run, bool shown);
 
 }  // namespace ehoardy::session

@@ -1,11 +1,11 @@
-// The game loop: the player's turns, the bank, the wins and their bookings, play again.
+// A game: the player's turns and the computer's in turn, the bank, the wins and their bookings,
+// the forfeit.
 #include "session/GameFlow.h"
 
 #include "rules/TurnRules.h"
 #include "session/Bookings.h"
 #include "session/ComputerTurn.h"
 #include "session/DiceOnBoard.h"
-#include "session/EndOfPlay.h"
 #include "session/GameBoard.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
@@ -15,9 +15,13 @@ namespace ehoardy::session {
 
 namespace {
 
-using rules::TurnEnd;
+enum class TurnEnd { otherSide, win, forfeit };
 
-TurnEnd playersTurn(session::Run& run) {
+TurnEnd banked(rules::TurnEnd end) {
+    return end == rules::TurnEnd::win ? TurnEnd::win : TurnEnd::otherSide;
+}
+
+TurnEnd playersTurn(Run& run) {
     rules::Game& g = run.game;
     g.turnLabel = rules::playerTurnLabel;
     showScores(run);
@@ -36,7 +40,7 @@ TurnEnd playersTurn(session::Run& run) {
             do {
                 key = waitForKey(run, true);
             } while (key != "R" && key != "\r" && key != "P");
-            if (key == "P") return rules::bank(g);
+            if (key == "P") return banked(rules::bank(g));
             rules::freshDice(g.grid);
             continue;
         }
@@ -55,33 +59,17 @@ TurnEnd playersTurn(session::Run& run) {
             case SelectionEnd::rollOn:
                 continue;
             case SelectionEnd::bank:
-                return rules::bank(g);
+                return banked(rules::bank(g));
             case SelectionEnd::win:
                 return TurnEnd::win;
-        }
-    }
-}
-
-[[noreturn]] void afterGame(session::Run& run) {
-    clearMessage(run);
-    ++run.league.callerRecord.gamesToday;
-    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
-    showMessage(run, "Play again? (Y/n)");
-    for (;;) {
-        std::string key = waitForKey(run, true);
-        if (key == "Y" || key == "\r") {
-            showDayCounters(run);
-            playGame(run);
-        }
-        if (key == "N") {
-            run.league.makeUpOffer = false;
-            endOfPlay(run);
+            case SelectionEnd::forfeit:
+                return TurnEnd::forfeit;
         }
     }
 }
 
 // The winner banks the turn; the loser of this game begins the next.
-void announceWin(session::Run& run, rules::Winner winner, const char* text) {
+void announceWin(Run& run, rules::Winner winner, const char* text) {
     rules::endGame(run.game, winner);
     showTurnPoints(run);
     showScores(run);
@@ -89,21 +77,21 @@ void announceWin(session::Run& run, rules::Winner winner, const char* text) {
     waitSeconds(run, 2);
 }
 
-[[noreturn]] void playerWins(session::Run& run) {
+GameEnd playerWins(Run& run) {
     announceWin(run, rules::Winner::player, "You beat me, human!");
     recordWin(run, run.game.playerScore, 90);
-    afterGame(run);
+    return GameEnd::playerWon;
 }
 
-[[noreturn]] void computerWins(session::Run& run) {
+GameEnd computerWins(Run& run) {
     announceWin(run, rules::Winner::computer, "I win! I win!");
     recordLoss(run, run.game.computerScore, 100);
-    afterGame(run);
+    return GameEnd::computerWon;
 }
 
 }  // namespace
 
-void forfeitQuestion(session::Run& run) {
+bool forfeitQuestion(Run& run) {
     clearMessage(run);
     bool penalty = rules::forfeitPenalised(run.game);
     showMessage(run, penalty ? "Quit, forfeit game and $10,000 points? (y/N)"
@@ -113,13 +101,13 @@ void forfeitQuestion(session::Run& run) {
         if (key == "Y") {
             recordForfeit(run, penalty, 90);
             run.league.makeUpOffer = false;
-            endOfPlay(run);
+            return true;
         }
-        if (key == "N" || key == "\r") return;
+        if (key == "N" || key == "\r") return false;
     }
 }
 
-void playGame(session::Run& run) {
+GameEnd playGame(Run& run) {
     rules::Game& g = run.game;
     if (run.keys.mouseAvailable) run.pointer.reset();
     run.board.sumBox();
@@ -129,9 +117,11 @@ void playGame(session::Run& run) {
     bool playersTurnNext = g.firstPlayer != 0;
     for (;;) {
         if (playersTurnNext) {
-            if (playersTurn(run) == TurnEnd::win) playerWins(run);
+            TurnEnd end = playersTurn(run);
+            if (end == TurnEnd::win) return playerWins(run);
+            if (end == TurnEnd::forfeit) return GameEnd::forfeited;
         } else {
-            if (computersTurn(run) == ComputerTurnEnd::win) computerWins(run);
+            if (computersTurn(run) == ComputerTurnEnd::win) return computerWins(run);
         }
         playersTurnNext = !playersTurnNext;
     }

@@ -1,15 +1,18 @@
-// One game from its first roll to a win, and the chain of games of a run.
+// One game from its first roll to its end, and the forfeit question.
 #pragma once
 
 namespace ehoardy::session {
 
 class Run;
 
-// Plays games with the run's first player (-1: the coin decides) until the player stops,
-// forfeits or the day's games are used up; never returns.
-[[noreturn]] void playGame(session::Run& run);
+// How a game ended: won (booked), or forfeited (booked by the forfeit question).
+enum class GameEnd { playerWon, computerWon, forfeited };
 
-// The forfeit question; does not return when the player forfeits.
-void forfeitQuestion(session::Run& run);
+// One game with the run's first player (-1: the coin decides), the win announced and booked.
+GameEnd playGame(Run& run);
+
+// The forfeit question. True when the player forfeits: the forfeit is booked and no make-up
+// days are offered.
+bool forfeitQuestion(Run& run);
 
 }  // namespace ehoardy::session

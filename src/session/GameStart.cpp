@@ -3,9 +3,7 @@
 
 #include "files/PlayerFile.h"
 #include "rules/DayCounters.h"
-#include "session/EndOfPlay.h"
 #include "session/GameBoard.h"
-#include "session/GameFlow.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
 #include "trap/ErrorTrap.h"
@@ -16,16 +14,16 @@ namespace {
 
 // A new caller whom the full league cannot take: told so on the board, then the end of play,
 // with nothing booked and no make-up days offered.
-[[noreturn]] void leagueFull(Run& run) {
+GameStartEnd leagueFull(Run& run) {
     message(run, "The league is full this month.");
     waitSeconds(run, 3);
     run.league.makeUpOffer = false;
-    endOfPlay(run);
+    return GameStartEnd::endOfPlay;
 }
 
 }  // namespace
 
-void startGame(Run& run) {
+GameStartEnd startGame(Run& run) {
     run.keys.mouseOn = false;
     run.keys.mouseAvailable = false;
     run.keys.mouseOn = run.pointer.reset();
@@ -46,14 +44,15 @@ void startGame(Run& run) {
     showPlayerName(run);
     showMinutes(run);
     showDelayIndicator(run);
-    if (run.league.callerRecordNumber == 0) leagueFull(run);
+    if (run.league.callerRecordNumber == 0) return leagueFull(run);
     ++run.league.callerRecord.gamesToday;
     run.playerFile.write(run.league, 70);
-    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday) endOfPlay(run);
+    if (run.league.gamesAllowed < run.league.callerRecord.gamesToday)
+        return GameStartEnd::endOfPlay;
     showDayCounters(run);
     showDaysPlayed(run);
     run.game.firstPlayer = -1;
-    playGame(run);
+    return GameStartEnd::play;
 }
 
 }  // namespace ehoardy::session

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "rules/SelectionMoves.h"
-#include "session/EndOfPlay.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
 #include "shared/Text.h"
@@ -33,17 +32,15 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
                              (now.secondsSinceMidnight - std::floor(now.secondsSinceMidnight)));
 }
 
-[[noreturn]] void endForInactivity(Run& run) {
+void sayInactivity(Run& run) {
     std::string text = "No action for 3+ min! Exiting game.";
     if (run.league.callerRecord.gamesToday > 0) text += " Game forfeited.";
     message(run, text);
-    houseKeeping(run);
 }
 
-[[noreturn]] void endForTime(Run& run) {
+void sayOutOfTime(Run& run) {
     message(run, "Sorry, you're out of time!");
     waitSeconds(run, 3);
-    houseKeeping(run);
 }
 
 void switchMouse(Run& run) {
@@ -64,7 +61,7 @@ std::string waitForKey(Run& run, bool boardShown) {
     for (;;) {
         // The caller closed the window (or nothing can ever be typed): the run ends as when
         // the caller leaves.
-        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) houseKeeping(run);
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) throw CallerLeaves{};
         platform::ClockReading now = run.platform.readClock();
         std::string minute = now.timeOfDay().substr(3, 2);
         if (minute != run.keys.minuteMark) {
@@ -74,8 +71,14 @@ std::string waitForKey(Run& run, bool boardShown) {
                 showMinutes(run);
             else
                 showStatusMinutes(run);
-            if (--idle == 0) endForInactivity(run);
-            if (run.caller.info.minutesLeft < 1) endForTime(run);
+            if (--idle == 0) {
+                sayInactivity(run);
+                throw CallerLeaves{};
+            }
+            if (run.caller.info.minutesLeft < 1) {
+                sayOutOfTime(run);
+                throw CallerLeaves{};
+            }
         }
         if (run.keys.mouseOn) {
             platform::MouseReading m = run.pointer.read();
@@ -104,7 +107,7 @@ std::string waitAnyKey(Run& run) {
     std::string key;
     while ((key = run.platform.readKey()).empty()) {
         // The window was closed, or nothing can ever be typed: the caller has left.
-        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) closeAndEnd(run);
+        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) return {};
         run.platform.untimedWait();
         run.platform.waitForEvent(untimedLookMs);
     }

@@ -1,5 +1,5 @@
-// Every wait for the player: the key input with its minute clock and its two ends of a run,
-// the wait for any key, the wait of whole seconds, and the two minutes displays.
+// Every wait for the player: the key input with its minute clock and the ends of a run it
+// finds, the wait for any key, the wait of whole seconds, and the two minutes displays.
 #pragma once
 
 #include <string>
@@ -16,14 +16,21 @@ struct KeyState {
     bool mouseAvailable = false;
 };
 
+// The ends of a run the key input finds wherever it waits: the caller idle for four minute
+// changes or out of time (each said on the message line first), or gone (the window closed,
+// nothing can ever be typed). The program's path answers with the closing steps.
+struct CallerLeaves {};
+
 // Waits for a key or a held mouse button and returns the key: letters in capitals, Enter as
-// character 13, extended keys as character 0 and the scan code. May end the run instead.
+// character 13, extended keys as character 0 and the scan code. Throws CallerLeaves instead
+// when the run is to end.
 std::string waitForKey(Run& run, bool boardShown);
 // A click on the board at a position: sets the last key from it, and moves the keyboard
 // selection to a clicked die that is not set aside. A click elsewhere leaves the last key as
 // it was.
 void clickAt(Run& run, int vertical, int horizontal);
-// Any key, without time limit, minute count or mouse; upper-cased.
+// Any key, without time limit, minute count or mouse; upper-cased. Empty when the caller has
+// gone before a key came.
 std::string waitAnyKey(Run& run);
 // Returns after `seconds` seconds of the time-of-day clock, midnight included.
 void waitSeconds(Run& run, int seconds);

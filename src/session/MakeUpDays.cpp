@@ -3,15 +3,14 @@
 
 #include "rules/DayCounters.h"
 #include "session/GameBoard.h"
-#include "session/GameFlow.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
 
 namespace ehoardy::session {
 
-void makeUpScreen(session::Run& run) {
+bool makeUpScreen(Run& run) {
     rules::PlayerRecord& r = run.league.callerRecord;
-    if (!rules::makeUpOffered(r, run.config)) return;
+    if (!rules::makeUpOffered(r, run.config)) return false;
     std::string today = run.platform.date();
     int days = rules::calendarDays(today);
 
@@ -20,7 +19,7 @@ void makeUpScreen(session::Run& run) {
     run.board.calendar(rules::monthName(rules::monthOf(today)).value_or(""));
     for (int d = 1; d <= days; ++d)
         run.board.calendarDay(d, rules::dayPlayed(r, d));
-    if (!rules::anyDayMissed(r, days)) return;
+    if (!rules::anyDayMissed(r, days)) return false;
 
     for (;;) {
         showMessage(run, "Enter date to make up or [Q]uit");
@@ -38,7 +37,7 @@ void makeUpScreen(session::Run& run) {
                     entry.pop_back();
                 }
             } else if (key == "Q") {
-                return;
+                return false;
             }
         }
         rules::MakeUpChoice choice = rules::judgeMakeUpDay(r, entry, days);
@@ -50,7 +49,7 @@ void makeUpScreen(session::Run& run) {
             run.board.clearCalendarArea();
             run.game.firstPlayer = -1;
             showDelayIndicator(run);
-            playGame(run);
+            return true;
         }
         message(run, choice.refusal);
         waitSeconds(run, 3);

@@ -5,8 +5,8 @@ namespace ehoardy::session {
 
 class Run;
 
-// The make-up days screen. Returns when nothing can be made up or the player quits it;
-// after a chosen day it plays that day's game and does not return.
-void makeUpScreen(session::Run& run);
+// The make-up days screen. True when a day was chosen and booked: its game follows, with the
+// coin deciding who begins. False when nothing can be made up or the player quits it.
+bool makeUpScreen(Run& run);
 
 }  // namespace ehoardy::session

@@ -2,12 +2,11 @@
 #include "session/NameEntry.h"
 
 #include "rules/NameCapitalisation.h"
-#include "session/EndOfPlay.h"
 #include "session/Run.h"
 
 namespace ehoardy::session {
 
-void enterLocalName(session::Run& run, int inputForeground, int inputBackground, int minutes) {
+bool enterLocalName(Run& run, int inputForeground, int inputBackground, int minutes) {
     platform::Console& console = run.platform.console();
     std::string entry;
     while (entry.empty()) {
@@ -18,7 +17,7 @@ void enterLocalName(session::Run& run, int inputForeground, int inputBackground,
             // Standard input is closed: nothing can ever be typed, so asking again is useless.
             console.write("", 15, 0, true);
             console.write("No name was entered; the game ends.", 15, 0, true);
-            closeAndEnd(run);
+            return false;
         }
         entry = *line;
         if (entry.empty()) {
@@ -28,6 +27,7 @@ void enterLocalName(session::Run& run, int inputForeground, int inputBackground,
         }
     }
     rules::setLocalCaller(run.caller.info, entry, minutes);
+    return true;
 }
 
 }  // namespace ehoardy::session

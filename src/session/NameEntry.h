@@ -6,7 +6,7 @@ namespace ehoardy::session {
 class Run;
 
 // Asks the console user's name on the plain text screen and fills the caller for a console
-// game with `minutes` minutes. When nothing can be typed any more, the run ends.
-void enterLocalName(session::Run& run, int inputForeground, int inputBackground, int minutes);
+// game with `minutes` minutes. False when nothing can be typed any more: the run ends.
+bool enterLocalName(Run& run, int inputForeground, int inputBackground, int minutes);
 
 }  // namespace ehoardy::session

@@ -17,13 +17,13 @@ namespace {
 // The release wakes the wait at once; the time is only how often to look again without one.
 constexpr int releaseLookMs = 1000;
 
-void waitForRelease(session::Run& run) {
+void waitForRelease(Run& run) {
     if (!run.keys.mouseOn) return;
     while (run.pointer.read().buttons > 0)
         run.platform.waitForEvent(releaseLookMs);
 }
 
-void toggle(session::Run& run) {
+void toggle(Run& run) {
     rules::Place place = run.game.selection;
     rules::Toggle toggled = rules::toggleDie(run.game, place);
     if (toggled == rules::Toggle::none) return;
@@ -32,20 +32,20 @@ void toggle(session::Run& run) {
     showPickTotal(run);
 }
 
-void selectAll(session::Run& run) {
+void selectAll(Run& run) {
     for (const rules::SelectedDie& die : rules::selectAll(run.game)) {
         drawDie(run, die.place, DieLook::highlighted);
         run.board.points(die.pickTotal);
     }
 }
 
-void refused(session::Run& run) {
+void refused(Run& run) {
     message(run, "No valid points were selected! Try again.");
     waitSeconds(run, 2);
 }
 
 // Ctrl+V: two more keys give the row and the column. False when they name no die to toggle.
-bool directSelection(session::Run& run) {
+bool directSelection(Run& run) {
     int row = roundHalfEven16(numericValue(waitForKey(run, true)));
     int column = roundHalfEven16(numericValue(waitForKey(run, true)));
     std::optional<rules::Place> place = rules::directPlace(run.game.grid, row, column);
@@ -55,9 +55,9 @@ bool directSelection(session::Run& run) {
 }
 
 // What a key of the selection did.
-enum class KeyOutcome { next, prompt, restart, rollOn, bank, win };
+enum class KeyOutcome { next, prompt, restart, rollOn, bank, win, forfeit };
 
-KeyOutcome answer(session::Run& run, std::string key) {
+KeyOutcome answer(Run& run, std::string key) {
     rules::Game& g = run.game;
     if (key == "\x16") {
         if (!directSelection(run)) return KeyOutcome::next;
@@ -91,7 +91,7 @@ KeyOutcome answer(session::Run& run, std::string key) {
         selectionFrame(run, true);
         return KeyOutcome::prompt;
     } else if (key == "Q") {
-        forfeitQuestion(run);
+        if (forfeitQuestion(run)) return KeyOutcome::forfeit;
         selectionFrame(run, true);
         return KeyOutcome::prompt;
     } else if (key == "<" || key == "," || key == ">" || key == ".") {
@@ -107,7 +107,7 @@ KeyOutcome answer(session::Run& run, std::string key) {
 
 }  // namespace
 
-SelectionEnd selectDice(session::Run& run) {
+SelectionEnd selectDice(Run& run) {
     for (;;) {  // a refused selection starts again
         run.game.pickTotal = 0;
         if (auto first = rules::firstSelectable(run.game.grid)) run.game.selection = *first;
@@ -131,13 +131,15 @@ SelectionEnd selectDice(session::Run& run) {
                 return SelectionEnd::bank;
             case KeyOutcome::win:
                 return SelectionEnd::win;
+            case KeyOutcome::forfeit:
+                return SelectionEnd::forfeit;
             default:
                 break;
         }
     }
 }
 
-void pollDelayKeys(session::Run& run) {
+void pollDelayKeys(Run& run) {
     std::string key = run.platform.readKey();
     if (key == "<" || key == "," || key == ">" || key == ".") {
         run.keys.lastKey = key;

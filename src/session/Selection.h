@@ -6,12 +6,12 @@ namespace ehoardy::session {
 
 class Run;
 
-enum class SelectionEnd { rollOn, bank, win };
+enum class SelectionEnd { rollOn, bank, win, forfeit };
 
-// Ends when the player rolls on (a valid selection scored), banks (no win), or banks past
-// the winning line. A forfeit leaves through the forfeit question.
-SelectionEnd selectDice(session::Run& run);
+// Ends when the player rolls on (a valid selection scored), banks (no win), banks past the
+// winning line, or forfeits the game (booked by the forfeit question).
+SelectionEnd selectDice(Run& run);
 // One look at the keyboard without waiting, made before every roll.
-void pollDelayKeys(session::Run& run);
+void pollDelayKeys(Run& run);
 
 }  // namespace ehoardy::session

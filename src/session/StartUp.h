@@ -1,4 +1,6 @@
-// The program's spine: start-up in its order, the title loop and the main menu.
+// The start-up steps in their order: the random source and the minute clock, the
+// configuration, the caller, the player count, the hand-off of a caller who is not at the
+// console, the graphics screen and its pictures.
 #pragma once
 
 #include <string>
@@ -7,8 +9,8 @@ namespace ehoardy::session {
 
 class Run;
 
-// Runs the whole program for the command line as the board typed it. Ends by throwing the
-// end of the run (or starting the remote edition); never returns normally.
-[[noreturn]] void runProgram(Run& run, const std::string& typedCommandLine);
+// True when the caller plays here; false when the program is to end (the usage text, the
+// credits, no name entered, the caller handed to the remote edition).
+bool startUp(Run& run, const std::string& typedCommandLine);
 
 }  // namespace ehoardy::session

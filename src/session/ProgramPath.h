@@ -1,0 +1,15 @@
+// The program's path from the command line to its end.
+#pragma once
+
+#include <string>
+
+namespace ehoardy::session {
+
+class Run;
+
+// Runs the whole program for the command line as the board typed it: the start-up, then the
+// title, the menu, the games and the end of play until the farewell and the closing steps.
+// Returns at the end of the program; a fatal error ends it from inside (platform::RunEnd).
+void runProgram(Run& run, const std::string& typedCommandLine);
+
+}  // namespace ehoardy::session
