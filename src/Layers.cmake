@@ -1,0 +1,116 @@
+# One static library per layer of src/, bottom to top, each with its own source list. A
+# layer sees only the layers below it that it may use: its include path is a folder made
+# here, holding links to its own folder of src/ and to theirs alone, so that an include
+# that runs the wrong way (#include "ega/..." in src/session/) is "file not found".
+# Included by the top CMakeLists.txt (the glyph table's rule is defined there).
+
+# The include folder `name` with links to the given folders of src/, on the target's
+# include path. Links of folders no longer listed are removed (the links only, never what
+# they point at).
+function(ehoardy_include_folder target name)
+    set(folder ${CMAKE_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${folder})
+    file(GLOB present RELATIVE ${folder} ${folder}/*)
+    foreach(entry IN LISTS present)
+        if(NOT entry IN_LIST ARGN)
+            file(REMOVE ${folder}/${entry})
+        endif()
+    endforeach()
+    foreach(layer IN LISTS ARGN)
+        if(NOT EXISTS ${folder}/${layer})
+            file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${folder}/${layer} SYMBOLIC)
+        endif()
+    endforeach()
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()
+
+# ehoardy_layer(NAME SOURCES files... USES layers... LINKS libraries...): the library
+# ehoardy_NAME from src/NAME/, seeing NAME and the USES layers, linked to LINKS.
+function(ehoardy_layer name)
+    cmake_parse_arguments(LAYER "" "" "SOURCES;USES;LINKS" ${ARGN})
+    list(TRANSFORM LAYER_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/${name}/)
+    add_library(ehoardy_${name} STATIC ${LAYER_SOURCES})
+    ehoardy_include_folder(ehoardy_${name} ${name} ${name} ${LAYER_USES})
+    target_link_libraries(ehoardy_${name} PUBLIC ${LAYER_LINKS})
+endfunction()
+
+# The text and number forms, and the error numbers, that every layer shares.
+ehoardy_layer(shared SOURCES Text.cpp)
+
+# What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
+# loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,
+# and only here.
+ehoardy_layer(platform
+    SOURCES
+        Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
+        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp Signals.cpp
+        StandardStreams.cpp Trace.cpp
+        line/CallerLine.cpp line/DescriptorLine.cpp line/RawTerminal.cpp line/SocketLine.cpp
+        line/TelnetFilter.cpp line/TerminalKeys.cpp
+        real/RealPlatform.cpp real/TerminalInput.cpp
+        script/Script.cpp script/ScriptRunner.cpp script/ScriptedPlatform.cpp
+        sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
+    USES shared
+    LINKS ehoardy_shared)
+target_include_directories(ehoardy_platform PRIVATE ${SDL2_INCLUDE_DIRS})
+target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
+
+# The rules and the parsers of every format: functions of their own data, no platform.
+ehoardy_layer(rules
+    SOURCES
+        Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
+        DayCounters.cpp Dice.cpp DoorSysFormat.cpp DorInfoFormat.cpp DropFileFormats.cpp
+        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
+        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
+        RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
+        TurnRules.cpp Usage.cpp
+    USES shared
+    LINKS ehoardy_shared)
+
+# The error trap and its log.
+ehoardy_layer(trap
+    SOURCES ErrorTrap.cpp
+    USES rules platform shared
+    LINKS ehoardy_rules ehoardy_platform)
+
+# One place per file of the game folder, every step inside the error trap.
+ehoardy_layer(files
+    SOURCES
+        BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
+        InstructionsFile.cpp PlayerFile.cpp
+    USES trap rules platform shared
+    LINKS ehoardy_trap)
+
+# The program: its path, the key input, the games and the league's screens, drawn through
+# the front-end interfaces of session/Screens.h.
+ehoardy_layer(session
+    SOURCES
+        Bookings.cpp CallerIdentity.cpp ComputerTurn.cpp DiceOnBoard.cpp GameBoard.cpp
+        GameFlow.cpp GameStart.cpp KeyInput.cpp MakeUpDays.cpp NameEntry.cpp ProgramPath.cpp
+        Run.cpp ScoreScreens.cpp ScreenTexts.cpp Selection.cpp StartUp.cpp
+    USES files trap rules platform shared
+    LINKS ehoardy_files)
+
+# The EGA surface, the text renderer with the glyph tables made at build time, the screen's
+# set-up and pictures, the mouse layer.
+ehoardy_layer(display
+    SOURCES Glyphs.cpp ImageBlock.cpp Mouse.cpp ScreenSetup.cpp Surface.cpp TextRenderer.cpp
+    USES platform shared
+    LINKS ehoardy_platform)
+target_sources(ehoardy_display PRIVATE ${GLYPHS_CPP})
+
+# The local front-end: the board, the screens and the pointer on the EGA screen.
+ehoardy_layer(ega
+    SOURCES ClickMap.cpp EgaBoard.cpp EgaPointer.cpp EgaScreen.cpp EgaScreens.cpp
+    USES session display rules platform shared
+    LINKS ehoardy_session ehoardy_display)
+
+# The remote front-end's parts: the cell screen, its encoder for the caller's terminal, its
+# colours and its pictures.
+ehoardy_layer(remote
+    SOURCES AnsiColours.cpp CellScreen.cpp CodePage437.cpp TerminalEncoder.cpp TerminalShot.cpp
+    USES session display rules platform shared
+    LINKS ehoardy_display)
+
+# Every layer, for the entries, the tools, the tests and the benchmarks that use them.
+set(EHOARDY_LAYERS shared platform rules trap files session display ega remote)
