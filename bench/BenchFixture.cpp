@@ -35,24 +35,11 @@ void writeFile(const std::string& name, const std::string& bytes) {
     out << bytes;
 }
 
-ScratchFolder::ScratchFolder(bool withGameImages) : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ehoardy-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    if (withGameImages) {
-        const std::filesystem::path game = EHOARDY_GAME_DIR;
-        for (const char* name :
-             {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega"})
-            std::filesystem::copy_file(game / name, path_ / name);
-    }
-    std::filesystem::current_path(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
+ScratchFolder::ScratchFolder(bool withGameImages) {
+    if (!withGameImages) return;
+    const std::filesystem::path game = EHOARDY_GAME_DIR;
+    for (const char* name : {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega"})
+        std::filesystem::copy_file(game / name, folder_.file(name));
 }
 
 HeadlessRun::HeadlessRun(const std::string& script, const std::string& fullName) {

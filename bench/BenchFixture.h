@@ -9,6 +9,7 @@
 #include "platform/script/ScriptedPlatform.h"
 #include "session/Run.h"
 #include "support/LocalRun.h"
+#include "support/TempFolder.h"
 
 namespace ehoardy::bench {
 
@@ -23,13 +24,9 @@ void writeFile(const std::string& name, const std::string& bytes);
 class ScratchFolder {
   public:
     explicit ScratchFolder(bool withGameImages = false);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
+    test::TempFolder folder_{test::TempFolder::Enter::yes, "ehoardy-bench"};
 };
 
 // A run of the scripted platform (clock 2026-05-14 10:00:30) on the headless screen, with the

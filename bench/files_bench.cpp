@@ -2,14 +2,11 @@
 // bulletin-sized file created in place or replaced whole (flushed, renamed, folder flushed),
 // and the league's lock taken and let go.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "BenchFixture.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/script/Script.h"
@@ -23,27 +20,7 @@ using namespace ehoardy;
 // A bulletin of ten players is about this long.
 const std::string bulletinBytes(1900, 'b');
 
-// A folder of its own, entered for the length of a benchmark.
-class ScratchFolder {
-  public:
-    ScratchFolder() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ehoardy-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+using bench::ScratchFolder;
 
 std::unique_ptr<platform::Platform> quietPlatform() {
     return std::make_unique<platform::script::ScriptedPlatform>(

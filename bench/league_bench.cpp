@@ -159,8 +159,8 @@ void BM_StepBookings(benchmark::State& state) {
         }
         run.league.ranking.resize(run.league.playerCount);
         ++run.league.callerRecord.gamesToday;
-        run.playerFile.write(run.league, 70);
-        session::recordWin(run, 10000, 90);
+        run.playerFile.write(run.league, Section::gameStart);
+        session::recordWin(run, 10000, Section::winOrForfeit);
     }
 }
 BENCHMARK(BM_StepBookings)->Apply(leagueSizes);

@@ -35,7 +35,7 @@ function(ehoardy_layer name)
 endfunction()
 
 # The text and number forms, and the error numbers, that every layer shares.
-ehoardy_layer(shared SOURCES Text.cpp)
+ehoardy_layer(shared SOURCES ErrorNumbers.cpp Text.cpp)
 
 # What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
 # loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,

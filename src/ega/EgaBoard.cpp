@@ -142,10 +142,19 @@ void EgaBoard::message(std::string_view text) {
     s_.text.setShadow(false);
 }
 
-void EgaBoard::selectionFrame(rules::Place place, bool shown) {
+// 100 wide and 60 high from its lower left corner: white, or the board's blue over it.
+void EgaBoard::selectionFrame(rules::Place place, int colour) {
     int x = frameLeft[place.column - 1];
     int y = frameBottom[place.row - 1];
-    s_.surface.box(x, y, x + 100, y + 60, shown ? 15 : 1);
+    s_.surface.box(x, y, x + 100, y + 60, colour);
+}
+
+void EgaBoard::showSelectionFrame(rules::Place place) {
+    selectionFrame(place, 15);
+}
+
+void EgaBoard::hideSelectionFrame(rules::Place place) {
+    selectionFrame(place, 1);
 }
 
 void EgaBoard::clearCalendarArea() {

@@ -27,7 +27,8 @@ class EgaBoard : public session::Board {
     void delayKnob(int setting) override;
     void clearMessage() override;
     void message(std::string_view text) override;
-    void selectionFrame(rules::Place place, bool shown) override;
+    void showSelectionFrame(rules::Place place) override;
+    void hideSelectionFrame(rules::Place place) override;
     void clearCalendarArea() override;
     void calendar(std::string_view month) override;
     void calendarDay(int day, bool played) override;
@@ -36,6 +37,7 @@ class EgaBoard : public session::Board {
 
   private:
     void knob(int setting);
+    void selectionFrame(rules::Place place, int colour);
 
     EgaScreen& s_;
 };

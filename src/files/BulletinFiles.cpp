@@ -16,7 +16,7 @@ void writeBulletins(Folder folder, PlayerFile& players, rules::League& league,
     };
     const Pass passes[] = {{config.ansiBulletinPath(), 1}, {config.avatarBulletinPath(), 2}};
     for (const Pass& pass : passes) {
-        folder.guarded(400, [&] {
+        folder.guarded(Section::bulletins, [&] {
             platform::File file = folder.files.create(pass.path);
             file.write(rules::bulletinText(league.ranking, league.playerCount, league.newestEntry,
                                            pass.emulation));

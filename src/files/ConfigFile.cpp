@@ -8,7 +8,7 @@ namespace ehoardy::files {
 
 rules::Config readConfig(Folder folder) {
     std::array<std::string, rules::Config::lineCount> lines;
-    folder.guarded(10, [&] {
+    folder.guarded(Section::configuration, [&] {
         platform::File file = folder.files.openRead(configFileName);
         for (auto& line : lines)
             line = file.readLine();

@@ -9,7 +9,7 @@ namespace {
 
 // The first `count` lines of the drop file; empty after a skipped failure.
 std::vector<std::string> readLines(Folder folder, const std::string& typed, size_t count) {
-    return folder.guarded(0, [&] {
+    return folder.guarded(Section::unnumbered, [&] {
         platform::File file = folder.files.openRead(dropFileOnDisk(folder.files, typed));
         std::vector<std::string> lines;
         for (size_t n = 1; n <= count; ++n)
@@ -21,7 +21,7 @@ std::vector<std::string> readLines(Folder folder, const std::string& typed, size
 // The first `count` bytes of a binary drop file, opened as text first so that a missing file
 // is reported rather than created; empty after a skipped failure.
 std::vector<uint8_t> readBytes(Folder folder, const std::string& typed, size_t count) {
-    return folder.guarded(0, [&] {
+    return folder.guarded(Section::unnumbered, [&] {
         std::string path = dropFileOnDisk(folder.files, typed);
         folder.files.openRead(path).close();
         platform::File file = folder.files.openRead(path);
@@ -40,7 +40,7 @@ void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFor
         content.bytes = readBytes(folder, caller.dropFileTyped, format.count);
     rules::ParseResult failure = format.parse(content, caller.info);
     if (failure)
-        folder.guarded(0, [&] {
+        folder.guarded(Section::unnumbered, [&] {
             throw platform::StepFailure{failure->errorNumber, failure->detail};
         });
 }

@@ -11,7 +11,7 @@ struct Folder {
     trap::ErrorTrap& trap;
 
     template <class Step>
-    auto guarded(int section, Step&& step) {
+    auto guarded(Section section, Step&& step) {
         return trap::guarded(trap, section, std::forward<Step>(step));
     }
 };

@@ -16,7 +16,7 @@ std::string wholeFile(platform::File& file) {
     return text;
 }
 
-void appendEntry(Folder folder, const rules::HallOfFameEntry& entry, int section) {
+void appendEntry(Folder folder, const rules::HallOfFameEntry& entry, Section section) {
     folder.guarded(section, [&] {
         platform::File file = folder.files.append(hallOfFameName);
         file.write(rules::entryLine(entry));
@@ -24,7 +24,7 @@ void appendEntry(Folder folder, const rules::HallOfFameEntry& entry, int section
 }
 
 void trimToTwelve(Folder folder, rules::League& league, int count) {
-    folder.guarded(56, [&] {
+    folder.guarded(Section::rolloverCleanUp, [&] {
         {
             platform::File from = folder.files.openRead(hallOfFameName);
             platform::File to = folder.files.create(hallOfFameCopyName);
@@ -42,8 +42,8 @@ void trimToTwelve(Folder folder, rules::League& league, int count) {
 
 }  // namespace
 
-std::vector<rules::HallOfFameEntry> readEntries(Folder folder, int section) {
-    return folder.guarded(300, [&] {
+std::vector<rules::HallOfFameEntry> readEntries(Folder folder, Section section) {
+    return folder.guarded(Section::hallOfFameOpen, [&] {
         platform::File file = folder.files.openRead(hallOfFameName);
         return folder.guarded(section, [&] {
             rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(file));
@@ -56,7 +56,7 @@ std::vector<rules::HallOfFameEntry> readEntries(Folder folder, int section) {
 }
 
 int readHallOfFame(Folder folder, rules::League& league) {
-    auto entries = readEntries(folder, 52);
+    auto entries = readEntries(folder, Section::hallOfFameRead);
     if (!entries.empty()) league.newestEntry = entries.back();
     return static_cast<int>(entries.size());
 }
@@ -67,19 +67,19 @@ void monthCheck(Folder folder, platform::Platform& platform, PlayerFile& players
     int month = rules::monthOf(platform.date());
     if (n == 0) {
         rules::HallOfFameEntry seed = rules::seedEntry(month);
-        appendEntry(folder, seed, 52);
+        appendEntry(folder, seed, Section::hallOfFameRead);
         league.newestEntry = seed;
     }
     if (rules::monthArchived(month, league.newestEntry)) return;
 
     players.loadRanking(league);
     if (rules::seedOnly(n, league.newestEntry))
-        folder.guarded(54, [&] { folder.files.remove(hallOfFameName); });
+        folder.guarded(Section::rolloverEntry, [&] { folder.files.remove(hallOfFameName); });
     rules::HallOfFameEntry entry = rules::championEntry(month, league.ranking);
-    appendEntry(folder, entry, 54);
+    appendEntry(folder, entry, Section::rolloverEntry);
     league.newestEntry = entry;
     ++n;
-    folder.guarded(56, [&] { folder.files.remove(playerFileName); });
+    folder.guarded(Section::rolloverCleanUp, [&] { folder.files.remove(playerFileName); });
     if (n > rules::keptEntries) trimToTwelve(folder, league, n);
 }
 

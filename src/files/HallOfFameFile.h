@@ -16,7 +16,7 @@ constexpr const char* hallOfFameCopyName = "hoardy.tmp";
 
 // The entries of the file, oldest first (opened in section 300, read in `section`); a
 // missing file is created by the error trap and read again.
-std::vector<rules::HallOfFameEntry> readEntries(Folder folder, int section);
+std::vector<rules::HallOfFameEntry> readEntries(Folder folder, Section section);
 // Reads every entry and keeps the last one as the newest; the number of entries.
 int readHallOfFame(Folder folder, rules::League& league);
 // The first title screen of a new month (by the platform's date) archives last month's

@@ -23,8 +23,8 @@ int startRemoteEdition(platform::Platform& platform, platform::Files& files) {
 }
 
 void handOffCaller(Folder folder, platform::Platform& platform, const rules::Caller& caller) {
-    folder.guarded(50, [&] { writeHandOff(folder.files, caller); });
-    folder.guarded(50, [&] {
+    folder.guarded(Section::startUp, [&] { writeHandOff(folder.files, caller); });
+    folder.guarded(Section::startUp, [&] {
         int err = startRemoteEdition(platform, folder.files);
         throw platform::StepFailure{platform::errorNumberForErrno(err), "exec ./hoardy"};
     });

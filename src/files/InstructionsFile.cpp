@@ -4,7 +4,7 @@
 namespace ehoardy::files {
 
 std::vector<std::string> readInstructions(Folder folder) {
-    return folder.guarded(210, [&] {
+    return folder.guarded(Section::instructions, [&] {
         platform::File file = folder.files.openRead(instructionsName);
         std::vector<std::string> read;
         while (!file.atEnd())

@@ -8,7 +8,7 @@ namespace ehoardy::files {
 using rules::PlayerRecord;
 
 platform::File PlayerFile::open(rules::League& league) {
-    return folder_.guarded(310, [&] {
+    return folder_.guarded(Section::playerFileOpen, [&] {
         platform::File file = folder_.files.openRecords(playerFileName);
         league.playerCount = rules::playerCountOf(file.length());
         return file;
@@ -23,7 +23,7 @@ platform::File PlayerFile::findOrAdd(const std::string& fullName, rules::League&
     std::string wanted = trimRight(fullName);
     if (wanted.size() <= PlayerRecord::nameWidth) {
         std::string key = fixedWidth(wanted, PlayerRecord::nameWidth);
-        int found = folder_.guarded(60, [&] {
+        int found = folder_.guarded(Section::playerLookUp, [&] {
             int number = 0;
             chunks_.forEach(
                 file, league.playerCount, [&](int first, const uint8_t* records, int count) {
@@ -59,7 +59,7 @@ void PlayerFile::writeInto(platform::File& file, const rules::League& league) {
                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void PlayerFile::write(const rules::League& league, int section) {
+void PlayerFile::write(const rules::League& league, Section section) {
     folder_.guarded(section, [&] {
         platform::File file = folder_.files.openRecords(playerFileName);
         writeInto(file, league);
@@ -72,7 +72,7 @@ void PlayerFile::loadRanking(rules::League& league) {
     {
         platform::File file = open(league);
         ranking.sizeForRecords(league.playerCount);
-        read = folder_.guarded(370, [&] {
+        read = folder_.guarded(Section::ranking, [&] {
             chunks_.forEach(
                 file, league.playerCount, [&](int first, const uint8_t* records, int count) {
                     for (int i = 0; i < count; ++i)

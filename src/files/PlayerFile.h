@@ -34,7 +34,7 @@ class PlayerFile {
     // Writes the caller's record at its number into an open file.
     void writeInto(platform::File& file, const rules::League& league);
     // Opens the file, writes the caller's record, closes it; failures in `section`.
-    void write(const rules::League& league, int section);
+    void write(const rules::League& league, Section section);
 
     // Every record into the ranking tables, highest score first, equal scores in record
     // order (section 370).

@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
+#include "shared/ErrorNumbers.h"
+
 namespace ehoardy::session {
 
 class Run;
 
 // Each writes the record in `section` of the error log; a forfeit without the penalty books
 // one more game of the day and writes nothing.
-void recordWin(Run& run, int32_t playerScore, int section);
-void recordLoss(Run& run, int32_t computerScore, int section);
-void recordForfeit(Run& run, bool penalised, int section);
+void recordWin(Run& run, int32_t playerScore, Section section);
+void recordLoss(Run& run, int32_t computerScore, Section section);
+void recordForfeit(Run& run, bool penalised, Section section);
 
 }  // namespace ehoardy::session

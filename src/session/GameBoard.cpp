@@ -15,7 +15,7 @@ void drawDie(Run& run, rules::Place place, DieLook look) {
         return;
     }
     int face = rules::faceOf(run.game.grid.at(place));
-    guarded(run, 266, [&] { run.board.die(place, look, face); });
+    guarded(run, Section::dieImage, [&] { run.board.die(place, look, face); });
 }
 
 void drawSelected(Run& run, const std::vector<rules::Place>& places) {
@@ -29,7 +29,7 @@ void showStatusLine(Run& run) {
 
 void openBoard(Run& run) {
     run.board.open();
-    guarded(run, 0, [&] { run.board.background(run.files); });
+    guarded(run, Section::unnumbered, [&] { run.board.background(run.files); });
     showStatusLine(run);
 }
 
@@ -121,9 +121,12 @@ void message(Run& run, std::string_view text) {
     showMessage(run, text);
 }
 
-void selectionFrame(Run& run, bool shown) {
-    if (run.keys.mouseOn) return;
-    run.board.selectionFrame(run.game.selection, shown);
+void showSelectionFrame(Run& run) {
+    if (!run.keys.mouseOn) run.board.showSelectionFrame(run.game.selection);
+}
+
+void hideSelectionFrame(Run& run) {
+    if (!run.keys.mouseOn) run.board.hideSelectionFrame(run.game.selection);
 }
 
 }  // namespace ehoardy::session

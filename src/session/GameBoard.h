@@ -45,6 +45,7 @@ void showMessage(Run& run, std::string_view text);
 void message(Run& run, std::string_view text);
 
 // The frame around the keyboard selection, shown or hidden; never while the mouse is on.
-void selectionFrame(Run& run, bool shown);
+void showSelectionFrame(Run& run);
+void hideSelectionFrame(Run& run);
 
 }  // namespace ehoardy::session

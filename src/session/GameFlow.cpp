@@ -79,13 +79,13 @@ void announceWin(Run& run, rules::Winner winner, const char* text) {
 
 GameEnd playerWins(Run& run) {
     announceWin(run, rules::Winner::player, "You beat me, human!");
-    recordWin(run, run.game.playerScore, 90);
+    recordWin(run, run.game.playerScore, Section::winOrForfeit);
     return GameEnd::playerWon;
 }
 
 GameEnd computerWins(Run& run) {
     announceWin(run, rules::Winner::computer, "I win! I win!");
-    recordLoss(run, run.game.computerScore, 100);
+    recordLoss(run, run.game.computerScore, Section::loss);
     return GameEnd::computerWon;
 }
 
@@ -99,7 +99,7 @@ bool forfeitQuestion(Run& run) {
     for (;;) {
         std::string key = waitForKey(run, true);
         if (key == "Y") {
-            recordForfeit(run, penalty, 90);
+            recordForfeit(run, penalty, Section::winOrForfeit);
             run.league.makeUpOffer = false;
             return true;
         }

@@ -35,7 +35,8 @@ GameStartEnd startGame(Run& run) {
         platform::File file = run.playerFile.findOrAdd(run.caller.info.fullName, run.league);
         if (run.league.callerRecordNumber != 0) {
             rules::newDayReset(run.league.callerRecord, run.platform.date());
-            guarded(run, 60, [&] { run.playerFile.writeInto(file, run.league); });
+            guarded(run, Section::playerLookUp,
+                    [&] { run.playerFile.writeInto(file, run.league); });
         }
     }
     run.league.ranking.resize(run.league.playerCount);
@@ -46,7 +47,7 @@ GameStartEnd startGame(Run& run) {
     showDelayIndicator(run);
     if (run.league.callerRecordNumber == 0) return leagueFull(run);
     ++run.league.callerRecord.gamesToday;
-    run.playerFile.write(run.league, 70);
+    run.playerFile.write(run.league, Section::gameStart);
     if (run.league.gamesAllowed < run.league.callerRecord.gamesToday)
         return GameStartEnd::endOfPlay;
     showDayCounters(run);

@@ -48,7 +48,7 @@ void switchMouse(Run& run) {
         run.keys.mouseOn = false;
         run.pointer.hide();
     } else if (run.keys.mouseAvailable) {
-        selectionFrame(run, false);
+        hideSelectionFrame(run);
         run.keys.mouseOn = true;
         run.pointer.show();
     }

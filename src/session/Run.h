@@ -59,7 +59,7 @@ class Run : public trap::TrapHost {
 
 // Runs a step in the run's error trap.
 template <class Step>
-auto guarded(Run& run, int section, Step&& step) {
+auto guarded(Run& run, Section section, Step&& step) {
     return trap::guarded(run.trap, section, std::forward<Step>(step));
 }
 

@@ -50,7 +50,7 @@ void showHallOfFame(Run& run) {
     run.screens.clear();
     showStatusLine(run);
     run.screens.hallOfFameHeading();
-    auto entries = files::readEntries(run.folder(), 335);
+    auto entries = files::readEntries(run.folder(), Section::hallOfFameScreen);
     int row = texts::newestChampionRow;
     std::string monthText;
     for (const rules::HallOfFameEntry& entry : entries) {

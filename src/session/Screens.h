@@ -55,7 +55,9 @@ class Board {
     virtual void clearMessage() = 0;
     // A message on the message line, centred; the line is not cleared first.
     virtual void message(std::string_view text) = 0;
-    virtual void selectionFrame(rules::Place place, bool shown) = 0;
+    // The white frame around the die place of the keyboard selection, and its erasure.
+    virtual void showSelectionFrame(rules::Place place) = 0;
+    virtual void hideSelectionFrame(rules::Place place) = 0;
 
     // The make-up days: the calendar's area cleared, the calendar of `month` with its legend,
     // a day's mark, a character of the day being entered (position from 1) and its erasure.

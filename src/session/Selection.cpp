@@ -65,7 +65,7 @@ KeyOutcome answer(Run& run, std::string key) {
     }
     bool toggled = key == "5" || key == " ";
     if (toggled) toggle(run);
-    selectionFrame(run, false);
+    hideSelectionFrame(run);
     if (rules::isMoveKey(key)) {
         g.selection = rules::moveSelection(g.grid, g.selection, key[0]);
     } else if (key == "\r") {
@@ -84,22 +84,22 @@ KeyOutcome answer(Run& run, std::string key) {
     } else if (key == "H") {
         showInstructions(run);
         drawBoard(run);
-        selectionFrame(run, true);
+        showSelectionFrame(run);
         return KeyOutcome::prompt;
     } else if (key == "R") {
         drawBoard(run);
-        selectionFrame(run, true);
+        showSelectionFrame(run);
         return KeyOutcome::prompt;
     } else if (key == "Q") {
         if (forfeitQuestion(run)) return KeyOutcome::forfeit;
-        selectionFrame(run, true);
+        showSelectionFrame(run);
         return KeyOutcome::prompt;
     } else if (key == "<" || key == "," || key == ">" || key == ".") {
         adjustDelay(run);
-        selectionFrame(run, true);
+        showSelectionFrame(run);
         return KeyOutcome::next;
     }
-    selectionFrame(run, true);
+    showSelectionFrame(run);
     if (toggled) showPlayerSum(run);
     waitForRelease(run);
     return KeyOutcome::next;
@@ -111,7 +111,7 @@ SelectionEnd selectDice(Run& run) {
     for (;;) {  // a refused selection starts again
         run.game.pickTotal = 0;
         if (auto first = rules::firstSelectable(run.game.grid)) run.game.selection = *first;
-        selectionFrame(run, true);
+        showSelectionFrame(run);
         KeyOutcome outcome = KeyOutcome::prompt;
         while (outcome == KeyOutcome::prompt) {
             clearMessage(run);

@@ -13,7 +13,8 @@ bool startUp(Run& run, const std::string& typedCommandLine) {
     run.keys.minuteMark = run.platform.timeOfDay().substr(3, 2);
     run.config = files::readConfig(run.folder());
     bool callerKnown = true;
-    guarded(run, 10, [&] { callerKnown = identifyCaller(run, typedCommandLine); });
+    guarded(run, Section::configuration,
+            [&] { callerKnown = identifyCaller(run, typedCommandLine); });
     if (!callerKnown) return false;
     run.playerFile.open(run.league).close();
     if (run.league.playerCount == 0) run.league.playerCount = 1;
@@ -25,9 +26,9 @@ bool startUp(Run& run, const std::string& typedCommandLine) {
         return false;
     }
     run.caller.info.emulation = 5;
-    guarded(run, 287, [&] { run.screens.setUp(); });
+    guarded(run, Section::graphicsMode, [&] { run.screens.setUp(); });
     run.graphicsMode = true;
-    guarded(run, 50, [&] { run.screens.loadPictures(run.files); });
+    guarded(run, Section::startUp, [&] { run.screens.loadPictures(run.files); });
     return true;
 }
 

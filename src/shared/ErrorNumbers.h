@@ -1,5 +1,8 @@
-// The error numbers of the error trap, as every layer raises and checks them.
+// The error numbers of the error trap as every layer raises and checks them, their texts in
+// the error log, and the log's sections.
 #pragma once
+
+#include <string_view>
 
 namespace ehoardy::error_number {
 
@@ -20,4 +23,38 @@ constexpr int diskNotReady = 71;
 constexpr int pathFileAccess = 75;
 constexpr int pathNotFound = 76;
 
+// The log's text for an error number ("Untrapped" for numbers it does not know).
+std::string_view errorText(int errorNumber);
+
 }  // namespace ehoardy::error_number
+
+namespace ehoardy {
+
+// Where a failed step was: the number the log record gives as the line it "occured after".
+enum class Section : int {
+    unnumbered = 0,          // the drop file and its fields, the board's background
+    configuration = 10,      // hoconfig.dta, and the caller identified from the command line
+    startUp = 50,            // the hand-off at start-up, the die images
+    hallOfFameRead = 52,     // the hall of fame read, and seeded by the month check
+    rolloverEntry = 54,      // the month check: the seed taken away, the champion added
+    rolloverCleanUp = 56,    // the month check: the player file removed, the last twelve kept
+    playerLookUp = 60,       // the game start's look-up of the caller and the new day's write
+    gameStart = 70,          // the game start's write of the day's game
+    winOrForfeit = 90,       // the booking of a win or of a forfeit with its penalty
+    loss = 100,              // the booking of a loss
+    closingSteps = 110,      // a make-up day's three games written at the end
+    instructions = 210,      // hoplayer.doc
+    dieImage = 266,          // a die's picture put on the board
+    graphicsMode = 287,      // the graphics screen set up
+    hallOfFameOpen = 300,    // the hall of fame opened (a missing one is created)
+    playerFileOpen = 310,    // the player file opened and its players counted
+    hallOfFameScreen = 335,  // the hall of fame read for its screen
+    ranking = 370,           // the player file read for the ranking
+    bulletins = 400,         // the two bulletins written
+};
+
+constexpr int sectionNumber(Section section) {
+    return static_cast<int>(section);
+}
+
+}  // namespace ehoardy

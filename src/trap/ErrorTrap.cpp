@@ -15,57 +15,6 @@ constexpr int permissionRetries = 8;
 
 }  // namespace
 
-std::string_view errorText(int errorNumber) {
-    switch (errorNumber) {
-        case 5:
-            return "Illegal function call";
-        case 7:
-            return "Out of memory";
-        case 9:
-            return "Subscript out of range";
-        case 11:
-            return "Division by zero";
-        case 14:
-            return "Out of string space";
-        case 24:
-            return "Device timeout";
-        case 25:
-            return "Device fault";
-        case 52:
-            return "Bad file name or number";
-        case 53:
-            return "File not found";
-        case 55:
-            return "File already open";
-        case 57:
-            return "Device I/O error";
-        case 61:
-            return "Disk full";
-        case 62:
-            return "Input past end of file";
-        case 64:
-            return "Bad file name";
-        case 67:
-            return "Too many files";
-        case 68:
-            return "Device unavailable";
-        case 69:
-            return "Communication buffer overflow";
-        case 70:
-            return "Permission denied";
-        case 71:
-            return "Disk not ready";
-        case 72:
-            return "Disk media bad";
-        case 75:
-            return "Path/File access";
-        case 76:
-            return "Path not found";
-        default:
-            return "Untrapped";
-    }
-}
-
 // A failure inside the trap itself (the log cannot be written, the remote edition cannot be
 // started) ends the program at once.
 void ErrorTrap::endAtOnce(std::string_view why) {
@@ -73,7 +22,7 @@ void ErrorTrap::endAtOnce(std::string_view why) {
     throw platform::RunEnd{0};
 }
 
-void ErrorTrap::writeLogRecord(int errorNumber, int section) {
+void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
     platform::ClockReading now = platform_.readClock();
     std::string record;
     auto line = [&](std::string_view text) {
@@ -81,8 +30,8 @@ void ErrorTrap::writeLogRecord(int errorNumber, int section) {
         record += "\r\n";
     };
     line(now.date() + " " + now.timeOfDay());
-    line(std::string(errorText(errorNumber)) + " error #" + numberText(errorNumber) +
-         " occured after line" + numberText(section));
+    line(std::string(error_number::errorText(errorNumber)) + " error #" + numberText(errorNumber) +
+         " occured after line" + numberText(sectionNumber(section)));
     line("Last filename accessed = " + files_.lastFileName());
     line("Current player: " + caller_.fullName);
     line("Logged onto port:" + numberText(caller_.comPort));
@@ -96,7 +45,7 @@ void ErrorTrap::writeLogRecord(int errorNumber, int section) {
     }
 }
 
-ErrorAction ErrorTrap::log(int errorNumber, int section) {
+ErrorAction ErrorTrap::log(int errorNumber, Section section) {
     using namespace platform::error_number;
     if (errorNumber == permissionDenied) {
         ++retryCount_;
@@ -106,19 +55,19 @@ ErrorAction ErrorTrap::log(int errorNumber, int section) {
         }
     }
     ErrorAction action = ErrorAction::fatal;
-    if (errorNumber == inputPastEnd && section == 10) {
+    if (errorNumber == inputPastEnd && section == Section::configuration) {
         host_.printPlain("Info in HOCONFIG.DTA is incomplete.");
         host_.printPlain("Please re-run the DEVUZUZ.EXE program again.");
         host_.printPlain("");
         host_.waitSeconds(2);
-    } else if (errorNumber == fileNotFound && section == 300) {
+    } else if (errorNumber == fileNotFound && section == Section::hallOfFameOpen) {
         try {
             files_.create(files_.lastFileName());
         } catch (const platform::StepFailure&) {
             endAtOnce("The file " + files_.lastFileName() + " cannot be created.");
         }
         return ErrorAction::retry;
-    } else if (errorNumber == fileNotFound && section == 54) {
+    } else if (errorNumber == fileNotFound && section == Section::rolloverEntry) {
         return ErrorAction::skip;
     } else if (errorNumber == diskNotReady) {
         host_.printPlain("Disk Not Ready, cannot write to HoError.Log. Aborting game...");
@@ -128,7 +77,7 @@ ErrorAction ErrorTrap::log(int errorNumber, int section) {
     return action;
 }
 
-ErrorAction ErrorTrap::handle(int errorNumber, int section) {
+ErrorAction ErrorTrap::handle(int errorNumber, Section section) {
     if (inTrap_) endAtOnce("A second failure while handling an error.");
     struct Inside {
         bool& inTrap;
@@ -136,7 +85,8 @@ ErrorAction ErrorTrap::handle(int errorNumber, int section) {
         ~Inside() { inTrap = false; }
     } inside(inTrap_);
 
-    if (errorNumber == platform::error_number::illegalFunctionCall && section == 287) {
+    if (errorNumber == platform::error_number::illegalFunctionCall &&
+        section == Section::graphicsMode) {
         // No graphics screen here: the console caller plays the remote edition instead.
         try {
             host_.writeHandOff();

@@ -1,5 +1,5 @@
 // The one program-wide error trap: every file, device and screen step runs inside `guarded`
-// with the number of its section; a failure is retried, skipped, or logged and fatal.
+// with its section of the log; a failure is retried, skipped, or logged and fatal.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,11 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "rules/CallerInfo.h"
+#include "shared/ErrorNumbers.h"
 
 namespace ehoardy::trap {
 
 enum class ErrorAction { fatal = 0, retry = 1, skip = 2 };
-
-// The log's text for an error number ("Untrapped" for numbers it does not know).
-std::string_view errorText(int errorNumber);
 
 // What the trap needs of the program around it: the plain text screen for its messages (the
 // console before the graphics screen is set up, the front-end's screen after), its waits,
@@ -44,16 +42,16 @@ class ErrorTrap {
 
     // Returns Retry or Skip; every other outcome (the hand-off of a console that cannot show
     // the graphics mode, the fatal end) does not return.
-    ErrorAction handle(int errorNumber, int section);
+    ErrorAction handle(int errorNumber, Section section);
     // Classifies a failure and writes the log record where one is due.
-    ErrorAction log(int errorNumber, int section);
+    ErrorAction log(int errorNumber, Section section);
 
     // "Permission denied" failures of the whole run.
     int16_t retryCount() const { return retryCount_; }
 
   private:
     [[noreturn]] void endAtOnce(std::string_view why);
-    void writeLogRecord(int errorNumber, int section);
+    void writeLogRecord(int errorNumber, Section section);
 
     platform::Platform& platform_;
     platform::Files& files_;
@@ -66,7 +64,7 @@ class ErrorTrap {
 // Runs `step`; when it fails, the trap decides: Retry runs it again, Skip goes on after it
 // (a step with a result then gives an empty one).
 template <class Step>
-auto guarded(ErrorTrap& trap, int section, Step&& step) {
+auto guarded(ErrorTrap& trap, Section section, Step&& step) {
     using Result = std::invoke_result_t<Step&>;
     for (;;) {
         try {

@@ -10,7 +10,7 @@
 
 namespace ehoardy::fault {
 
-Node startNode(const testing::GameFolder& folder, const std::vector<std::string>& arguments,
+Node startNode(const test::GameFolder& folder, const std::vector<std::string>& arguments,
                const std::string& script, const std::string& clock, int haltStep,
                const std::string& tag, const std::string& player) {
     std::string halt = haltStep > 0 ? "stopstep " + std::to_string(haltStep) + "\n" : "";
@@ -42,17 +42,17 @@ void letGo(const std::vector<Node*>& nodes) {
         if (node->started.pid > 0) kill(node->started.pid, SIGCONT);
 }
 
-void finishAll(const testing::GameFolder& folder, const std::vector<Node*>& nodes) {
+void finishAll(const test::GameFolder& folder, const std::vector<Node*>& nodes) {
     for (Node* node : nodes)
         node->result = folder.finish(node->started);
 }
 
-bool endedWithFarewell(const testing::RunResult& result) {
+bool endedWithFarewell(const test::RunResult& result) {
     return result.exitCode == 0 && result.findPart("Thanks for playing, ") >= 0 &&
            result.findPart("An unrecoverable error") < 0;
 }
 
-std::string howItEnded(const testing::RunResult& result) {
+std::string howItEnded(const test::RunResult& result) {
     std::string how = "exit code " + std::to_string(result.exitCode);
     auto messages = result.lines("message ");
     if (!messages.empty()) how += ", last message '" + messages.back().substr(8) + "'";

@@ -12,13 +12,13 @@
 namespace ehoardy::fault {
 
 struct Node {
-    testing::GameFolder::Started started;
+    test::GameFolder::Started started;
     std::string player;  // the name the run plays as, as the player file holds it
-    testing::RunResult result;
+    test::RunResult result;
 };
 
 // Starts a run in `folder` that halts before its file step `haltStep` (0: never).
-Node startNode(const testing::GameFolder& folder, const std::vector<std::string>& arguments,
+Node startNode(const test::GameFolder& folder, const std::vector<std::string>& arguments,
                const std::string& script, const std::string& clock, int haltStep,
                const std::string& tag, const std::string& player = "");
 
@@ -27,11 +27,11 @@ bool allHalted(const std::vector<Node*>& nodes);
 // Lets the nodes go on, all at once.
 void letGo(const std::vector<Node*>& nodes);
 // Waits for each to end and keeps what it did.
-void finishAll(const testing::GameFolder& folder, const std::vector<Node*>& nodes);
+void finishAll(const test::GameFolder& folder, const std::vector<Node*>& nodes);
 
-bool endedWithFarewell(const testing::RunResult& result);
+bool endedWithFarewell(const test::RunResult& result);
 // How a run that did not end with its farewell ended: its exit code and last message.
-std::string howItEnded(const testing::RunResult& result);
+std::string howItEnded(const test::RunResult& result);
 
 // The error lines of the error log's records ("Disk full error # 61 occured after line 400"),
 // counted.

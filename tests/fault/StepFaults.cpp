@@ -17,8 +17,8 @@
 namespace ehoardy::fault {
 
 namespace fs = std::filesystem;
-using testing::GameFolder;
-using testing::RunResult;
+using test::GameFolder;
+using test::RunResult;
 
 const std::vector<std::string> stepFaults = {"ENOSPC", "EIO", "EACCES", "kill"};
 

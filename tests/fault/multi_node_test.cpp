@@ -18,7 +18,7 @@ namespace ehoardy::fault {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameFolder;
+using test::GameFolder;
 
 constexpr int nodeCount = 8;
 const std::string mayClock = "2026-05-31 23:00:00";

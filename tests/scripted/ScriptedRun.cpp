@@ -10,7 +10,7 @@
 
 #include "support/ProgramRun.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 
 namespace fs = std::filesystem;
 
@@ -45,45 +45,31 @@ std::string configText(const std::vector<std::string>& lines) {
 }
 
 GameFolder::GameFolder(const std::string& gamesPerDay, const std::string& makeUps) {
-    std::string pattern = (fs::temp_directory_path() / "ehoardy-run-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    if (made == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = made;
-    try {
-        for (const char* name : {"die.img", "homain0.ega", "homain1.ega", "homain2.ega",
-                                 "homain3.ega", "hoplayer.doc"})
-            fs::copy_file(fs::path(EHOARDY_GAME_DIR) / name, path_ / name);
-    } catch (...) {
-        fs::remove_all(path_);
-        throw;
-    }
+    for (const char* name :
+         {"die.img", "homain0.ega", "homain1.ega", "homain2.ega", "homain3.ega", "hoplayer.doc"})
+        fs::copy_file(fs::path(EHOARDY_GAME_DIR) / name, file(name));
     write("hoconfig.dta", configText({"Hoardy configuration", "reserved", "hotopten.ans",
                                       "hotopten.avt", gamesPerDay, makeUps, "reserved"}));
 }
 
-GameFolder::~GameFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 void GameFolder::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(folder_.path() / name, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
 std::string GameFolder::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(folder_.path() / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 bool GameFolder::exists(const std::string& name) const {
-    return fs::exists(path_ / name);
+    return fs::exists(folder_.path() / name);
 }
 
 void GameFolder::remove(const std::string& name) const {
-    fs::remove(path_ / name);
+    fs::remove(folder_.path() / name);
 }
 
 namespace {
@@ -112,10 +98,10 @@ GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
                                       const std::string& script,
                                       std::map<std::string, std::string> environment,
                                       const std::string& tag, const RunOptions& options) const {
-    fs::path scriptPath = runFile(path_, tag, "script");
-    fs::path tracePath = runFile(path_, tag, "trace");
-    fs::path outPath = runFile(path_, tag, "stdout");
-    fs::path errPath = runFile(path_, tag, "stderr");
+    fs::path scriptPath = runFile(folder_.path(), tag, "script");
+    fs::path tracePath = runFile(folder_.path(), tag, "trace");
+    fs::path outPath = runFile(folder_.path(), tag, "stdout");
+    fs::path errPath = runFile(folder_.path(), tag, "stderr");
     fs::remove(tracePath);
     {
         std::ofstream out(scriptPath, std::ios::binary | std::ios::trunc);
@@ -124,14 +110,14 @@ GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
     environment.try_emplace("EHOARDY_VIDEO", "headless");
     environment.try_emplace("EHOARDY_SCRIPT", scriptPath.string());
     environment.try_emplace("EHOARDY_TRACE", tracePath.string());
-    environment.try_emplace("EHOARDY_SHOTS", path_.string());
+    environment.try_emplace("EHOARDY_SHOTS", folder_.path().string());
     if (environment["EHOARDY_SCRIPT"].empty()) environment.erase("EHOARDY_SCRIPT");
 
     Started started;
     started.tag = tag;
     started.pid = static_cast<pid_t>(
-        test::startProgram({EHOARDY_BINARY, arguments, environment, path_, outPath, errPath,
-                            options.closeStandardInput, options.closeStandardOutput}));
+        test::startProgram({EHOARDY_BINARY, arguments, environment, folder_.path(), outPath,
+                            errPath, options.closeStandardInput, options.closeStandardOutput}));
     return started;
 }
 
@@ -139,7 +125,7 @@ RunResult GameFolder::finish(const Started& started, const RunOptions& options) 
     RunResult result;
     std::vector<fs::path> files;
     for (const char* kind : {"script", "trace", "stdout", "stderr"})
-        files.push_back(runFile(path_, started.tag, kind));
+        files.push_back(runFile(folder_.path(), started.tag, kind));
     if (started.pid > 0) {
         result.exitCode = test::waitForProgram(started.pid, options.timeLimit, &result.timedOut);
         result.out = slurp(files[2]);
@@ -153,4 +139,4 @@ RunResult GameFolder::finish(const Started& started, const RunOptions& options) 
     return result;
 }
 
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

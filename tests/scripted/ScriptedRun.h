@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace ehoardy::testing {
+#include "support/TempFolder.h"
+
+namespace ehoardy::test {
 
 struct RunResult {
     int exitCode = -1;
@@ -42,12 +44,9 @@ class GameFolder {
     // A temporary folder with the game's data files and a configuration of `gamesPerDay`
     // and `makeUps`; removed again when the folder object goes.
     explicit GameFolder(const std::string& gamesPerDay = "3", const std::string& makeUps = "2");
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path file(const std::string& name) const { return folder_.file(name); }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
@@ -72,10 +71,10 @@ class GameFolder {
     RunResult finish(const Started& started, const RunOptions& options = {}) const;
 
   private:
-    std::filesystem::path path_;
+    TempFolder folder_{TempFolder::Enter::no, "ehoardy-run"};
 };
 
 // The configuration file's bytes for the seven given lines.
 std::string configText(const std::vector<std::string>& lines);
 
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

@@ -11,7 +11,7 @@
 
 #include "scripted/ScriptedRun.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -403,4 +403,4 @@ TEST(DoorCaller, LastUserAtAFastModemRateHandsOffPlainText) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

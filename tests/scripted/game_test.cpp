@@ -10,7 +10,7 @@
 
 #include "scripted/ScriptedRun.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 // ---- The player file's bytes, written out by hand ----
@@ -584,4 +584,4 @@ TEST(Game, WithoutAMouseDriverTheFrameShowsFromTheStart) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

@@ -18,7 +18,7 @@
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 struct Player {
@@ -737,4 +737,4 @@ TEST(HallOfFame, AQuotedChampionIsReadBackWholeAcrossARollover) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

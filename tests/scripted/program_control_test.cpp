@@ -5,7 +5,7 @@
 
 #include "scripted/ScriptedRun.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 const std::string quitFromMenu =
@@ -291,4 +291,4 @@ TEST(NameEntry, EmptyEntriesAreRefusedAndAClosedInputEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

@@ -7,7 +7,7 @@
 
 #include "scripted/ScriptedRun.h"
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 const std::string quitFromMenu = "type ann lee\nuntil Select:\nkey 4\n";
@@ -68,4 +68,4 @@ TEST(StepLines, StopstepHaltsTheRunUntilItIsContinued) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

@@ -19,7 +19,7 @@
 
 extern char** environ;
 
-namespace ehoardy::testing {
+namespace ehoardy::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -328,4 +328,4 @@ TEST(Window, NoDisplayMakesTheGraphicsModeFail) {
 }
 
 }  // namespace
-}  // namespace ehoardy::testing
+}  // namespace ehoardy::test

@@ -10,16 +10,18 @@
 
 namespace ehoardy::test {
 
-TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ehoardy-test-XXXXXX").string();
+TempFolder::TempFolder(Enter enter, const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+    if (enter == Enter::no) return;
+    previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
+    if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 

@@ -1,7 +1,6 @@
 // The drop-file readers: one table a reader with small files written here, and the real
 // drop files of boards in tests/data/dropfiles.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "session/Run.h"
 #include "shared/Text.h"
 #include "support/LocalRun.h"
+#include "support/TempFolder.h"
 
 namespace ehoardy {
 namespace {
@@ -30,26 +30,17 @@ struct Expected {
 
 class DropFiles : public ::testing::Test {
   protected:
-    fs::path folder_;
-    fs::path previous_;
+    test::TempFolder folder_{test::TempFolder::Enter::yes, "ehoardy-door"};
     std::unique_ptr<platform::script::ScriptedPlatform> platform_;
     std::unique_ptr<test::LocalRun> run_;
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ehoardy-door-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
-    }
     void TearDown() override {
         run_.reset();
         platform_.reset();
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
     }
 
     void write(const std::string& name, const std::string& bytes) {
-        std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder_.path() / name, std::ios::binary | std::ios::trunc);
         out << bytes;
     }
 
@@ -332,10 +323,10 @@ TEST_F(DropFiles, RealBoardsFiles) {
          {"Pete", "Pete Rocca", "LOCAL", -1, -1, 599, 2}},
     };
     for (const Case& c : cases) {
-        fs::copy_file(fs::path(EHOARDY_TEST_DATA) / "dropfiles" / c.fixture, folder_ / c.as,
+        fs::copy_file(fs::path(EHOARDY_TEST_DATA) / "dropfiles" / c.fixture, folder_.path() / c.as,
                       fs::copy_options::overwrite_existing);
-        check(read((folder_ / c.as).string()), c.expected, c.fixture);
-        fs::remove(folder_ / c.as);
+        check(read((folder_.path() / c.as).string()), c.expected, c.fixture);
+        fs::remove(folder_.path() / c.as);
     }
 }
 

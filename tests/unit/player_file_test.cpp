@@ -231,16 +231,16 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
         run_->league.callerRecordNumber = 2;
         switch (c.op) {
             case Op::win:
-                session::recordWin(*run_, c.finalScore, 90);
+                session::recordWin(*run_, c.finalScore, Section::winOrForfeit);
                 break;
             case Op::loss:
-                session::recordLoss(*run_, c.finalScore, 100);
+                session::recordLoss(*run_, c.finalScore, Section::loss);
                 break;
             case Op::forfeit:
-                session::recordForfeit(*run_, false, 90);
+                session::recordForfeit(*run_, false, Section::winOrForfeit);
                 break;
             case Op::penalisedForfeit:
-                session::recordForfeit(*run_, true, 90);
+                session::recordForfeit(*run_, true, Section::winOrForfeit);
                 break;
         }
         bool forfeit = c.op == Op::forfeit || c.op == Op::penalisedForfeit;
@@ -263,11 +263,11 @@ TEST_F(PlayerFileTest, ThreeWinsAndTwoLossesAreShownAndStoredAs1538) {
     test::writeFile(files::playerFileName, bytesOf({record("Ann Lee", 0)}));
     run_->league.callerRecord = record("Ann Lee", 0);
     run_->league.callerRecordNumber = 1;
-    session::recordWin(*run_, 10000, 90);
-    session::recordLoss(*run_, 10000, 100);
-    session::recordWin(*run_, 10000, 90);
-    session::recordLoss(*run_, 10000, 100);
-    session::recordWin(*run_, 10000, 90);
+    session::recordWin(*run_, 10000, Section::winOrForfeit);
+    session::recordLoss(*run_, 10000, Section::loss);
+    session::recordWin(*run_, 10000, Section::winOrForfeit);
+    session::recordLoss(*run_, 10000, Section::loss);
+    session::recordWin(*run_, 10000, Section::winOrForfeit);
     EXPECT_EQ(stored(1).wonLost, 1538);
     EXPECT_EQ(stored(1).monthScore, 10000);
     auto wonLost = traceLines("text 9 21 0 4 0 ");

@@ -434,14 +434,14 @@ TEST_F(SelectionTest, TheFrameIsWhiteAroundTheDiePlaceAndOnlyWithoutTheMouse) {
     for (const Corner& c : corners) {
         auto at = [&](int x, int y) { return s.pixel(s.pixelColumn(x), s.pixelRow(y)); };
         run_->game.selection = {c.row, c.column};
-        selectionFrame(*run_, true);
+        showSelectionFrame(*run_);
         EXPECT_EQ(at(c.x, c.y), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 100, c.y + 60), 15) << c.row << "," << c.column;
         EXPECT_EQ(at(c.x + 50, c.y + 60), 15) << c.row << "," << c.column;
-        selectionFrame(*run_, false);
+        hideSelectionFrame(*run_);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = true;
-        selectionFrame(*run_, true);
+        showSelectionFrame(*run_);
         EXPECT_EQ(at(c.x, c.y), 1) << c.row << "," << c.column;
         run_->keys.mouseOn = false;
     }
