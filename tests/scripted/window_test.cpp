@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "scripted/ScriptedRun.h"
+#include "support/Desktop.h"
 
 extern char** environ;
 
@@ -24,15 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::onPath;
+using test::VirtualDisplay;
+using test::waitFor;
 
 // The window's system libraries (X11, Mesa, D-Bus) keep memory to the end of the process and
 // unload some of it before a leak check could name it; the game's own memory is checked by
 // every headless run.
 const std::string noLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
-
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const std::string& folder = "", const std::string& input = "") {
@@ -70,77 +70,6 @@ std::string slurp(const fs::path& path) {
     return text.str();
 }
 
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-// A virtual X server for the length of a test. Xvfb picks a free display itself and says which
-// (-displayfd), so that tests running side by side never share one.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {"Xvfb", "-displayfd",  "3",         "-screen",
-                                         "0",    "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            stop();
-            return;
-        }
-        display_ = ":" + number;
-    }
-    ~VirtualDisplay() { stop(); }
-    bool running() const { return pid_ > 0; }
-    const std::string& name() const { return display_; }
-
-  private:
-    void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-// Output of a command run by the shell.
-std::string capture(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[256];
-        size_t n = 0;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            out.append(chunk, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // `ehoardy LOCAL` in a real window on a virtual X server of its own, started as a sysop starts
 // it (no scripted mode), the caller's name on standard input.
 class WindowRun {
@@ -166,9 +95,7 @@ class WindowRun {
     std::string trace() const { return slurp(tracePath()); }
     bool shows(const std::string& part) const { return trace().find(part) != std::string::npos; }
     // xdotool on the virtual display, with its output.
-    std::string xdotool(const std::string& arguments) const {
-        return capture("DISPLAY=" + x_.name() + " xdotool " + arguments);
-    }
+    std::string xdotool(const std::string& arguments) const { return x_.xdotool(arguments); }
     // Types `key` until the trace shows `part`, at most a few times: a key typed just before
     // the window has the focus goes elsewhere.
     bool typeUntilShown(const std::string& key, const std::string& part) const {
