@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/QuietStandardError.h"
+#include "platform/WindowSize.h"
 #include "platform/sdl/SdlLibrary.h"
 
 #include <algorithm>
@@ -119,6 +121,10 @@ constexpr const char* pointerShape[] = {
     "1211222", "11 1222",  "1   1221",  "     1221",  "      11",
 };
 
+// SDL's own log lines are no message of the program's.
+void dropLogLine(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
+                 const char* /*message*/) {}
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() {
@@ -129,6 +135,10 @@ bool SdlDisplay::open() {
     if (window_ != nullptr) return true;
     sdl_ = sdlLibrary();
     if (sdl_ == nullptr) return false;
+    // The window system's libraries say on standard error what they miss (a display, a runtime
+    // folder); whether the window opens is the whole of the answer here.
+    QuietStandardError quiet;
+    sdl_->LogSetOutputFunction(dropLogLine, nullptr);
     sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     sdl_->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -139,12 +149,17 @@ bool SdlDisplay::open() {
         sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    window_ = sdl_->CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, 0, 0};
+    sdl_->GetDisplayUsableBounds(0, &usable);
+    PixelSize size = openingWindowSize({usable.w, usable.h}, {0, 0});
+    window_ =
+        sdl_->CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                           size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    sizeForDesktop();
     renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ != nullptr)
@@ -161,14 +176,38 @@ bool SdlDisplay::open() {
     return true;
 }
 
+void SdlDisplay::sizeForDesktop() {
+    sdl_->SetWindowMinimumSize(window_, smallestWindow.width, smallestWindow.height);
+    // The frame is known once the window is shown; the window opened as if it had none.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (sdl_->GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    int display = 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (sdl_->GetDisplayUsableBounds(display, &usable) != 0) return;
+    PixelSize size = openingWindowSize({usable.w, usable.h}, {left + right, top + bottom});
+    int w = 0, h = 0;
+    sdl_->GetWindowSize(window_, &w, &h);
+    if (PixelSize{w, h} == size) return;
+    sdl_->SetWindowSize(window_, size.width, size.height);
+    sdl_->SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlDisplay::keepSmallestSize(int width, int height) {
+    if ((sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    PixelSize kept = atLeastSmallest({width, height});
+    if (kept != PixelSize{width, height}) sdl_->SetWindowSize(window_, kept.width, kept.height);
+}
+
 void SdlDisplay::close() {
-    if (sdl_ == nullptr) return;
+    if (sdl_ == nullptr || window_ == nullptr) return;
+    QuietStandardError quiet;
+    if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
     if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
     if (renderer_ != nullptr) sdl_->DestroyRenderer(renderer_);
-    if (window_ != nullptr) {
-        sdl_->DestroyWindow(window_);
-        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    sdl_->DestroyWindow(window_);
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+    enlarged_ = nullptr;
+    enlargedWidth_ = enlargedHeight_ = 0;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -203,12 +242,40 @@ void SdlDisplay::render(const Framebuffer& frame, const PointerView& pointer) {
             }
     }
     sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
+    Area area = screenArea();
+    SDL_Texture* shown = texture_;
+    if (SDL_Texture* enlarged = enlargement(area)) {
+        sdl_->SetRenderTarget(renderer_, enlarged);
+        sdl_->RenderCopy(renderer_, texture_, nullptr, nullptr);
+        sdl_->SetRenderTarget(renderer_, nullptr);
+        shown = enlarged;
+    }
     sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     sdl_->RenderClear(renderer_);
-    Area area = screenArea();
     SDL_Rect target{area.x, area.y, area.w, area.h};
-    sdl_->RenderCopy(renderer_, texture_, nullptr, &target);
+    sdl_->RenderCopy(renderer_, shown, nullptr, &target);
     sdl_->RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlDisplay::enlargement(const Area& area) {
+    PixelSize size =
+        wholeFactorEnlargement({Framebuffer::width, Framebuffer::height}, {area.w, area.h});
+    // Shown at its own size, the enlargement is the nearest-neighbour scaling it starts from.
+    if (size == PixelSize{area.w, area.h} || enlargementFailed_) return nullptr;
+    if (enlarged_ != nullptr && size == PixelSize{enlargedWidth_, enlargedHeight_})
+        return enlarged_;
+    if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
+    enlarged_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                    size.width, size.height);
+    if (enlarged_ == nullptr || sdl_->SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear) != 0) {
+        if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
+        enlarged_ = nullptr;
+        enlargementFailed_ = true;
+        return nullptr;
+    }
+    enlargedWidth_ = size.width;
+    enlargedHeight_ = size.height;
+    return enlarged_;
 }
 
 void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
@@ -250,6 +317,8 @@ void SdlDisplay::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                keepSmallestSize(event.window.data1, event.window.data2);
             needsRedraw_ = true;
             break;
         case SDL_KEYDOWN: {

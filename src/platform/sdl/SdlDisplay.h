@@ -28,6 +28,7 @@ class SdlDisplay : public Display {
     bool isOpen() const override { return window_ != nullptr; }
     bool isWindow() const override { return true; }
     void present(const Framebuffer& frame, const PointerView& pointer) override;
+    void redrawNext() override { needsRedraw_ = true; }
     void pumpEvents(int waitMs) override;
     std::string takeKey() override;
     std::optional<HostPointer> takePointerChange() override;
@@ -45,11 +46,22 @@ class SdlDisplay : public Display {
     void pointerAt(int windowX, int windowY);
     void render(const Framebuffer& frame, const PointerView& pointer);
     Area screenArea() const;
+    // The window at its opening size for the desktop it is on, and never smaller than the
+    // smallest size, also where no window manager keeps it so.
+    void sizeForDesktop();
+    void keepSmallestSize(int width, int height);
+    // The screen enlarged by whole factors for `area`, made when the area's size changed; null
+    // when the renderer cannot draw into a texture (then the screen is scaled directly).
+    SDL_Texture* enlargement(const Area& area);
 
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* enlarged_ = nullptr;
+    int enlargedWidth_ = 0;
+    int enlargedHeight_ = 0;
+    bool enlargementFailed_ = false;
     std::vector<uint32_t> pixels_;
     std::deque<std::string> keys_;
     bool suppressText_ = false;
