@@ -5,6 +5,7 @@
 #include "control/CommandLine.h"
 #include "control/Run.h"
 #include "control/StartUp.h"
+#include "display/Glyphs.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
 #include "platform/Signals.h"
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     // A write past the file-size limit or into a closed pipe goes to the error trap as a
     // failed step instead of killing the run half-way through a file.
     platform::ignoreFileSizeAndPipeSignals();
-    auto choice = platform::makePlatform(platform::Environment::fromProcess());
+    auto choice =
+        platform::makePlatform(platform::Environment::fromProcess(), display::glyphTable(14));
     if (!choice.error.empty()) {
         std::fprintf(stderr, "ehoardy: %s\n", choice.error.c_str());
         return 2;
