@@ -52,7 +52,11 @@ TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     EXPECT_NE(alt, std::string::npos) << lines;
     EXPECT_NE(ctrl, std::string::npos) << lines;
     EXPECT_NE(keypad, std::string::npos) << lines;
-    EXPECT_NE(lines.find("text 5 30 11 0 1 Thanks for playing, "), std::string::npos);
+    // Shaded or not: a minute that passes on the real clock during the menu draws the status
+    // line's minutes, which leaves the shadow off.
+    size_t thanks = lines.find(" Thanks for playing, ");
+    ASSERT_NE(thanks, std::string::npos) << lines;
+    EXPECT_EQ(lines.rfind("text 5 30 11 0 ", thanks), thanks - 16) << lines;
 }
 
 TEST(Window, AShortClickOnADieAndOnAKeyWordIsSeenOnce) {
