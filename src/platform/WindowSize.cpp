@@ -1,4 +1,4 @@
-// The window's opening size, its smallest size and the enlargement of the screen.
+// The window's opening size and its smallest size.
 #include "platform/WindowSize.h"
 
 #include <algorithm>
@@ -18,17 +18,6 @@ PixelSize openingWindowSize(PixelSize usableArea, PixelSize frame) {
 PixelSize atLeastSmallest(PixelSize size) {
     return {std::max(size.width, smallestWindow.width),
             std::max(size.height, smallestWindow.height)};
-}
-
-namespace {
-int wholeFactor(int length, int target) {
-    return std::max(1, (target + length - 1) / std::max(length, 1));
-}
-}  // namespace
-
-PixelSize wholeFactorEnlargement(PixelSize screen, PixelSize area) {
-    return {screen.width * wholeFactor(screen.width, area.width),
-            screen.height * wholeFactor(screen.height, area.height)};
 }
 
 }  // namespace ehoardy::platform

@@ -1,5 +1,4 @@
-// The window's size rules: the size it opens at on a desktop, the smallest it may be, and the
-// whole-factor enlargement of the screen that its sharp scaling starts from.
+// The window's size rules: the size it opens at on a desktop and the smallest it may be.
 #pragma once
 
 namespace ehoardy::platform {
@@ -22,11 +21,5 @@ PixelSize openingWindowSize(PixelSize usableArea, PixelSize frame);
 
 // The window's size kept at the smallest it may be.
 PixelSize atLeastSmallest(PixelSize size);
-
-// The screen of `screen` pixels enlarged by whole factors in each direction to at least the
-// `area` it is shown in: drawn there pixel for pixel (nearest neighbour), and from there
-// smoothly to the area, so that every pixel of the screen keeps the same width and height
-// wherever the area's size is, and its edges stay crisp.
-PixelSize wholeFactorEnlargement(PixelSize screen, PixelSize area);
 
 }  // namespace ehoardy::platform

@@ -1,5 +1,4 @@
-// The window's size rules: the size it opens at for a desktop, its smallest size, and the
-// whole-factor enlargement its sharp scaling starts from.
+// The window's size rules: the size it opens at for a desktop and its smallest size.
 #include <gtest/gtest.h>
 
 #include "platform/WindowSize.h"
@@ -43,24 +42,6 @@ TEST(WindowSizeRules, NeverSmallerThan640By480) {
     EXPECT_EQ(platform::atLeastSmallest({300, 700}), (PixelSize{640, 700}));
     EXPECT_EQ(platform::atLeastSmallest({640, 480}), (PixelSize{640, 480}));
     EXPECT_EQ(platform::atLeastSmallest({1280, 960}), (PixelSize{1280, 960}));
-}
-
-struct EnlargementCase {
-    PixelSize area;
-    PixelSize enlarged;
-};
-
-TEST(WindowSizeRules, TheScreenIsEnlargedByWholeFactorsToAtLeastItsArea) {
-    const EnlargementCase cases[] = {
-        {{640, 480}, {640, 700}},     // rows: 480 of 350 is 1.37, so twice
-        {{1280, 960}, {1280, 1050}},  // columns exactly twice, rows three times
-        {{1024, 768}, {1280, 1050}},  {{641, 350}, {1280, 350}},
-        {{640, 350}, {640, 350}},  // the screen's own size: nothing to enlarge
-        {{2880, 2160}, {3200, 2450}}, {{100, 50}, {640, 350}},  // never smaller than the screen
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(platform::wholeFactorEnlargement({640, 350}, c.area), c.enlarged)
-            << "area " << c.area.width << "x" << c.area.height;
 }
 
 }  // namespace

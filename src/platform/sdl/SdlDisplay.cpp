@@ -201,13 +201,13 @@ void SdlDisplay::keepSmallestSize(int width, int height) {
 void SdlDisplay::close() {
     if (sdl_ == nullptr || window_ == nullptr) return;
     QuietStandardError quiet;
-    if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
+    if (scaledTexture_ != nullptr) sdl_->DestroyTexture(scaledTexture_);
     if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
     if (renderer_ != nullptr) sdl_->DestroyRenderer(renderer_);
     sdl_->DestroyWindow(window_);
     sdl_->QuitSubSystem(SDL_INIT_VIDEO);
-    enlarged_ = nullptr;
-    enlargedWidth_ = enlargedHeight_ = 0;
+    scaledTexture_ = nullptr;
+    scaler_ = SharpScaler{};
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -241,41 +241,44 @@ void SdlDisplay::render(const Framebuffer& frame, const PointerView& pointer) {
                     mark == '1' ? 0x000000u : 0xFFFFFFu;
             }
     }
-    sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
     Area area = screenArea();
-    SDL_Texture* shown = texture_;
-    if (SDL_Texture* enlarged = enlargement(area)) {
-        sdl_->SetRenderTarget(renderer_, enlarged);
-        sdl_->RenderCopy(renderer_, texture_, nullptr, nullptr);
-        sdl_->SetRenderTarget(renderer_, nullptr);
-        shown = enlarged;
+    SDL_Texture* shown = scaledFor(area);
+    int w = 0, h = 0;
+    sdl_->GetRendererOutputSize(renderer_, &w, &h);
+    // The bars beside or below the screen, where it does not fill the window.
+    if (area.w != w || area.h != h) {
+        sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl_->RenderClear(renderer_);
     }
-    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    sdl_->RenderClear(renderer_);
     SDL_Rect target{area.x, area.y, area.w, area.h};
     sdl_->RenderCopy(renderer_, shown, nullptr, &target);
     sdl_->RenderPresent(renderer_);
 }
 
-SDL_Texture* SdlDisplay::enlargement(const Area& area) {
-    PixelSize size =
-        wholeFactorEnlargement({Framebuffer::width, Framebuffer::height}, {area.w, area.h});
-    // Shown at its own size, the enlargement is the nearest-neighbour scaling it starts from.
-    if (size == PixelSize{area.w, area.h} || enlargementFailed_) return nullptr;
-    if (enlarged_ != nullptr && size == PixelSize{enlargedWidth_, enlargedHeight_})
-        return enlarged_;
-    if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
-    enlarged_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                    size.width, size.height);
-    if (enlarged_ == nullptr || sdl_->SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear) != 0) {
-        if (enlarged_ != nullptr) sdl_->DestroyTexture(enlarged_);
-        enlarged_ = nullptr;
-        enlargementFailed_ = true;
-        return nullptr;
+SDL_Texture* SdlDisplay::scaledFor(const Area& area) {
+    PixelSize screen{Framebuffer::width, Framebuffer::height};
+    PixelSize scaled = SharpScaler::scaledSize(screen, {area.w, area.h});
+    if (scaled != scaler_.scaled()) {
+        if (scaledTexture_ != nullptr) sdl_->DestroyTexture(scaledTexture_);
+        scaledTexture_ = nullptr;
+        scaledPixels_.clear();
+        // Where the texture cannot be made, the frame's own is scaled by the window.
+        if (scaled != screen)
+            scaledTexture_ =
+                sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    scaled.width, scaled.height);
+        if (scaledTexture_ != nullptr)
+            scaledPixels_.assign(
+                static_cast<size_t>(scaled.width) * static_cast<size_t>(scaled.height), 0);
+        scaler_.prepare(screen, scaled);
     }
-    enlargedWidth_ = size.width;
-    enlargedHeight_ = size.height;
-    return enlarged_;
+    if (scaledTexture_ == nullptr) {
+        sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
+        return texture_;
+    }
+    scaler_.scale(pixels_.data(), scaledPixels_.data());
+    sdl_->UpdateTexture(scaledTexture_, nullptr, scaledPixels_.data(), scaled.width * 4);
+    return scaledTexture_;
 }
 
 void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {

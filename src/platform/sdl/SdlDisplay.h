@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/SharpScaler.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -50,18 +51,17 @@ class SdlDisplay : public Display {
     // smallest size, also where no window manager keeps it so.
     void sizeForDesktop();
     void keepSmallestSize(int width, int height);
-    // The screen enlarged by whole factors for `area`, made when the area's size changed; null
-    // when the renderer cannot draw into a texture (then the screen is scaled directly).
-    SDL_Texture* enlargement(const Area& area);
+    // The texture that shows the frame sharply scaled for `area`, filled; the frame's own
+    // texture where the window repeats its pixels by itself.
+    SDL_Texture* scaledFor(const Area& area);
 
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    SDL_Texture* enlarged_ = nullptr;
-    int enlargedWidth_ = 0;
-    int enlargedHeight_ = 0;
-    bool enlargementFailed_ = false;
+    SDL_Texture* scaledTexture_ = nullptr;
+    SharpScaler scaler_;
+    std::vector<uint32_t> scaledPixels_;
     std::vector<uint32_t> pixels_;
     std::deque<std::string> keys_;
     bool suppressText_ = false;

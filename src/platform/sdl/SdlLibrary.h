@@ -40,8 +40,6 @@ struct SdlLibrary {
     X(SetWindowMinimumSize) \
     X(GetWindowBordersSize) \
     X(GetDisplayUsableBounds) \
-    X(SetRenderTarget) \
-    X(SetTextureScaleMode) \
     X(LogSetOutputFunction)
 // clang-format on
 #define EHOARDY_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
