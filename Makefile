@@ -1,23 +1,39 @@
-# The two commands of the quick start: `make run` and `make test`.
+# The two commands of the quick start: `make run` and `make test`; `make install DIR=...`.
 JOBS ?= $(shell nproc)
 BUILD := build
 SANITIZED := build-san
+# The player's game folder of `make run`: outside the build folders, so that its league and
+# settings outlive rebuilds and `make clean` (git ignores it).
+PLAY := play
+# The game folder `make install` lays out or upgrades (PREFIX= says the same).
+DIR ?= $(PREFIX)
 
-.PHONY: run test fault fuzz deps build sanitized bench format clean
+.PHONY: run install configure programs test fault fuzz deps build sanitized bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 sanitized: deps
 	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DEHOARDY_SANITIZE=ON -DEHOARDY_BENCH=OFF
 	cmake --build $(SANITIZED) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/game && ./ehoardy LOCAL
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The programs and the game data alone: no tests, no benchmarks.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target game_programs
+
+run: programs
+	cmake --install $(BUILD) --prefix $(PLAY)
+	cd $(PLAY) && ./ehoardy LOCAL
+
+install: programs
+	@test -n "$(DIR)" || { echo "Say where the game folder is: make install DIR=/path/to/game"; exit 2; }
+	cmake --install $(BUILD) --prefix "$(DIR)"
 
 # The fault tests (label "fault", tests/fault/README.md) are left out until the league's file
 # steps are made safe; `make fault` runs them.

@@ -1,4 +1,4 @@
-/* The yardstick of the window figures: a bare SDL2 program with the game's window (960x720,
+/* The yardstick of the window figures: a bare SDL2 program with the game's window (1280x960,
    a 640x350 streaming texture scaled into it) that waits 100 ms per call on its event queue.
 
      bare-sdl-wait [redraw]
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     signal(SIGTERM, on_term);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          960, 720, SDL_WINDOW_RESIZABLE);
+                                          1280, 960, SDL_WINDOW_RESIZABLE);
     if (window == NULL) return 1;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == NULL) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

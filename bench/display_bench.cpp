@@ -1,5 +1,5 @@
 // Speed of the display layer's hot paths: a full line of text, the board background's plane
-// load and the frame's conversion to RGB.
+// load, the frame's conversion to RGB and its sharp scaling for the window.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
 #include "platform/Framebuffer.h"
+#include "platform/SharpScaler.h"
 #include "platform/Trace.h"
 
 namespace {
@@ -73,5 +74,30 @@ void BM_FrameToXrgb(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameToXrgb)->Unit(benchmark::kMicrosecond);
+
+// One frame scaled sharply for a window area of the arguments' size: 1280x960 (the rows
+// alone), 1000x750 and 1440x1080 (rows and columns).
+void BM_SharpScale(benchmark::State& state) {
+    platform::PixelSize screen{platform::Framebuffer::width, platform::Framebuffer::height};
+    platform::PixelSize area{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    platform::PixelSize scaled = platform::SharpScaler::scaledSize(screen, area);
+    std::vector<uint32_t> frame(static_cast<size_t>(screen.width * screen.height));
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = (i * 7 % 16) * 0x0F0F0Fu;
+    std::vector<uint32_t> out(static_cast<size_t>(scaled.width) *
+                              static_cast<size_t>(scaled.height));
+    platform::SharpScaler scaler;
+    scaler.prepare(screen, scaled);
+    for (auto _ : state) {
+        scaler.scale(frame.data(), out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SharpScale)
+    ->Args({1280, 960})
+    ->Args({1000, 750})
+    ->Args({1440, 1080})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

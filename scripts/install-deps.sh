@@ -6,7 +6,7 @@ packages=(
     libsdl2-dev libpng-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
-    xvfb xauth xdotool
+    xvfb xauth xdotool tmux
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -43,8 +43,8 @@ ehoardy_layer(shared SOURCES ErrorNumbers.cpp Text.cpp)
 ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
-        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp Signals.cpp
-        StandardStreams.cpp Trace.cpp
+        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp QuietStandardError.cpp
+        SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/RawTerminal.cpp line/SocketLine.cpp
         line/TelnetFilter.cpp line/TerminalKeys.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp

@@ -2,6 +2,7 @@
 // program, and returns 0 from every end of the program.
 #include <cstdio>
 
+#include "display/Glyphs.h"
 #include "ega/EgaFrontEnd.h"
 #include "platform/PlatformFactory.h"
 #include "platform/RunEnd.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     // A write past the file-size limit or into a closed pipe goes to the error trap as a
     // failed step instead of killing the run half-way through a file.
     platform::ignoreFileSizeAndPipeSignals();
-    auto choice = platform::makePlatform(platform::Environment::fromProcess());
+    auto choice =
+        platform::makePlatform(platform::Environment::fromProcess(), display::glyphTable(14));
     if (!choice.error.empty()) {
         std::fprintf(stderr, "ehoardy: %s\n", choice.error.c_str());
         return 2;

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace ehoardy::platform {
 
 namespace {
@@ -14,7 +16,15 @@ Console::Console(Trace& trace, std::FILE* out) : trace_(trace), out_(out) {
     ansi_ = isatty(fileno(out)) != 0;
 }
 
+void Console::used() {
+    if (firstUse_) std::exchange(firstUse_, nullptr)();
+}
+
 void Console::colour(int foreground, int background) {
+    if (screen_ != nullptr) {
+        screen_->setColour(foreground, background);
+        return;
+    }
     if (!ansi_) return;
     int fg = sgrColour[foreground & 7] + ((foreground & 8) ? 90 : 30);
     int bg = sgrColour[background & 7] + 40;
@@ -22,10 +32,19 @@ void Console::colour(int foreground, int background) {
 }
 
 void Console::write(std::string_view text, int foreground, int background, bool lineEnd) {
+    used();
     colour(foreground, background);
-    std::fwrite(text.data(), 1, text.size(), out_);
     pending_ += text;
     hasPending_ = true;
+    if (screen_ != nullptr) {
+        screen_->write(text);
+        if (lineEnd) {
+            screen_->newLine();
+            tracePending();
+        }
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), out_);
     if (lineEnd) {
         if (ansi_) std::fputs("\x1b[0m", out_);
         std::fputc('\n', out_);
@@ -46,6 +65,7 @@ void Console::tracePending() {
 }
 
 void Console::beforeInput() {
+    used();
     if (hasPending_ && (!pendingTraced_ || pending_.size() > tracedLength_)) {
         trace_.console(pending_.substr(pendingTraced_ ? tracedLength_ : 0));
         pendingTraced_ = true;
@@ -55,11 +75,14 @@ void Console::beforeInput() {
 
 void Console::echoInput(std::string_view line, bool terminalEchoed) {
     beforeInput();
-    if (!terminalEchoed) {
+    if (screen_ != nullptr) {
+        if (!terminalEchoed) screen_->write(line);
+        screen_->newLine();
+    } else if (!terminalEchoed) {
         std::fwrite(line.data(), 1, line.size(), out_);
         std::fputc('\n', out_);
     }
-    if (ansi_) std::fputs("\x1b[0m", out_);
+    if (ansi_ && screen_ == nullptr) std::fputs("\x1b[0m", out_);
     std::fflush(out_);
     trace_.input(line);
     pending_.clear();
@@ -69,19 +92,27 @@ void Console::echoInput(std::string_view line, bool terminalEchoed) {
 }
 
 void Console::clear() {
+    used();
     tracePending();
+    if (screen_ != nullptr) {
+        screen_->clear();
+        return;
+    }
     if (ansi_) std::fputs("\x1b[0m\x1b[2J\x1b[H", out_);
     std::fflush(out_);
 }
 
 void Console::bell() {
+    used();
+    // The window has no speaker of its own.
+    if (screen_ != nullptr) return;
     std::fputc('\a', out_);
     std::fflush(out_);
 }
 
 void Console::finish() {
     tracePending();
-    if (ansi_) std::fputs("\x1b[0m", out_);
+    if (ansi_ && screen_ == nullptr) std::fputs("\x1b[0m", out_);
     std::fflush(out_);
 }
 

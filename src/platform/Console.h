@@ -1,10 +1,13 @@
-// The plain text screen: the terminal the program was started from.
+// The plain text screen: the terminal the program was started from, or the text screen drawn
+// in the window when the program was started without one.
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/TextScreen.h"
 #include "platform/Trace.h"
 
 namespace ehoardy::platform {
@@ -25,9 +28,18 @@ class Console {
     void echoInput(std::string_view line, bool terminalEchoed);
     void finish();
 
+    // Called once, at the first output or input of the plain text screen, so that the platform
+    // can choose where the screen is before anything is shown.
+    void setFirstUse(std::function<void()> firstUse) { firstUse_ = std::move(firstUse); }
+    // From now on the plain text screen is `screen` (the window's), or the terminal again
+    // when null. The trace is the same either way.
+    void showOn(TextScreen* screen) { screen_ = screen; }
+    TextScreen* screen() const { return screen_; }
+
   private:
     void colour(int foreground, int background);
     void tracePending();
+    void used();
 
     Trace& trace_;
     std::FILE* out_;
@@ -36,6 +48,8 @@ class Console {
     size_t tracedLength_ = 0;
     std::string pending_;
     bool hasPending_ = false;
+    std::function<void()> firstUse_;
+    TextScreen* screen_ = nullptr;
 };
 
 }  // namespace ehoardy::platform

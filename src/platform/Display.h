@@ -35,6 +35,8 @@ class Display {
     // Shows the frame and the pointer when either changed since the last call, or when the
     // window needs a redraw.
     virtual void present(const Framebuffer& /*frame*/, const PointerView& /*pointer*/) {}
+    // The next present draws the frame it is given, changed or not (another frame is shown).
+    virtual void redrawNext() {}
     // Handles the window's events, first waiting at most `waitMs` milliseconds for one to
     // arrive (keys already queued do not cut the wait short).
     virtual void pumpEvents(int /*waitMs*/) {}

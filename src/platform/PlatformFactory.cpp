@@ -29,11 +29,11 @@ Environment Environment::fromProcess() {
     return environment;
 }
 
-PlatformChoice makePlatform(const Environment& environment) {
+PlatformChoice makePlatform(const Environment& environment, std::span<const uint8_t> textGlyphs) {
     PlatformChoice choice;
     auto display = makeDisplay(environment.video.empty() ? "window" : environment.video);
     if (environment.script.empty()) {
-        choice.platform = std::make_unique<real::RealPlatform>(std::move(display));
+        choice.platform = std::make_unique<real::RealPlatform>(std::move(display), textGlyphs);
     } else {
         std::ifstream in(environment.script, std::ios::binary);
         if (!in) {

@@ -2,7 +2,9 @@
 // EHOARDY_TRACE, EHOARDY_SHOTS).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Platform.h"
@@ -23,6 +25,8 @@ struct PlatformChoice {
     std::string error;  // why the scripted mode cannot start; empty when it can
 };
 
-PlatformChoice makePlatform(const Environment& environment);
+// `textGlyphs`: the 8 by 14 glyphs of the plain text screen when it is drawn in the window.
+PlatformChoice makePlatform(const Environment& environment,
+                            std::span<const uint8_t> textGlyphs = {});
 
 }  // namespace ehoardy::platform

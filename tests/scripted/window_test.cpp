@@ -1,214 +1,29 @@
 // The real window: runs under a virtual X server (Xvfb), with keys typed and clicks made in
 // the window by xdotool as a person would, and a scripted run shown in a window drawing what
 // headless draws.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <functional>
-#include <sstream>
+#include <map>
 #include <thread>
 
 #include "scripted/ScriptedRun.h"
-
-extern char** environ;
+#include "scripted/WindowRun.h"
+#include "support/Desktop.h"
 
 namespace ehoardy::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The window's system libraries (X11, Mesa, D-Bus) keep memory to the end of the process and
-// unload some of it before a leak check could name it; the game's own memory is checked by
-// every headless run.
-const std::string noLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
-
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-            const std::string& folder = "", const std::string& input = "") {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string(*e).rfind("EHOARDY_", 0) != 0 && std::string(*e).rfind("DISPLAY=", 0) != 0)
-            env.push_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argCopy = args;
-    std::vector<char*> argv;
-    for (auto& a : argCopy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
-                                     O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-// A virtual X server for the length of a test. Xvfb picks a free display itself and says which
-// (-displayfd), so that tests running side by side never share one.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args = {"Xvfb", "-displayfd",  "3",         "-screen",
-                                         "0",    "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            stop();
-            return;
-        }
-        display_ = ":" + number;
-    }
-    ~VirtualDisplay() { stop(); }
-    bool running() const { return pid_ > 0; }
-    const std::string& name() const { return display_; }
-
-  private:
-    void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-// Output of a command run by the shell.
-std::string capture(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[256];
-        size_t n = 0;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            out.append(chunk, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-// `ehoardy LOCAL` in a real window on a virtual X server of its own, started as a sysop starts
-// it (no scripted mode), the caller's name on standard input.
-class WindowRun {
-  public:
-    WindowRun() {
-        folder_.write("name.txt", "Ann Lee\n");
-        if (x_.running())
-            pid_ = spawn(
-                {EHOARDY_BINARY, "LOCAL"},
-                {"DISPLAY=" + x_.name(), "EHOARDY_TRACE=" + tracePath().string(), noLeakCheck},
-                folder_.path().string(), folder_.file("name.txt").string());
-    }
-    ~WindowRun() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    WindowRun(const WindowRun&) = delete;
-    WindowRun& operator=(const WindowRun&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    std::string trace() const { return slurp(tracePath()); }
-    bool shows(const std::string& part) const { return trace().find(part) != std::string::npos; }
-    // xdotool on the virtual display, with its output.
-    std::string xdotool(const std::string& arguments) const {
-        return capture("DISPLAY=" + x_.name() + " xdotool " + arguments);
-    }
-    // Types `key` until the trace shows `part`, at most a few times: a key typed just before
-    // the window has the focus goes elsewhere.
-    bool typeUntilShown(const std::string& key, const std::string& part) const {
-        for (int tries = 0; tries < 5; ++tries) {
-            xdotool("key " + key);
-            if (waitFor([&] { return shows(part); }, 2s)) return true;
-        }
-        return false;
-    }
-    // Whether the program ended within `limit` with exit code 0; killed when it did not end.
-    bool endsWithCodeZero(std::chrono::milliseconds limit) {
-        int status = 0;
-        bool ended = waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
-        if (!ended) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-        }
-        pid_ = -1;
-        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-  private:
-    fs::path tracePath() const { return folder_.file("trace.txt"); }
-
-    VirtualDisplay x_;
-    GameFolder folder_;
-    pid_t pid_ = -1;
-};
+using test::onPath;
+using test::VirtualDisplay;
+using test::waitFor;
 
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++n;
     return n;
-}
-
-// The value of NAME in xdotool's "--shell" output (NAME=value lines).
-int shellValue(const std::string& text, const std::string& name) {
-    size_t at = text.find(name + "=");
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 1);
 }
 
 TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
@@ -237,7 +52,11 @@ TEST(Window, KeysTypedIntoTheWindowArriveAsTheKeyboardGaveThem) {
     EXPECT_NE(alt, std::string::npos) << lines;
     EXPECT_NE(ctrl, std::string::npos) << lines;
     EXPECT_NE(keypad, std::string::npos) << lines;
-    EXPECT_NE(lines.find("text 5 30 11 0 1 Thanks for playing, "), std::string::npos);
+    // Shaded or not: a minute that passes on the real clock during the menu draws the status
+    // line's minutes, which leaves the shadow off.
+    size_t thanks = lines.find(" Thanks for playing, ");
+    ASSERT_NE(thanks, std::string::npos) << lines;
+    EXPECT_EQ(lines.rfind("text 5 30 11 0 ", thanks), thanks - 16) << lines;
 }
 
 TEST(Window, AShortClickOnADieAndOnAKeyWordIsSeenOnce) {
@@ -264,8 +83,8 @@ TEST(Window, AShortClickOnADieAndOnAKeyWordIsSeenOnce) {
     std::string before, afterDie, afterWord;
     if (selecting) {
         // Pixels of the 640x350 screen to the window: the screen keeps its 4:3 shape, centred.
-        std::string geometry = run.xdotool("getwindowgeometry --shell " + window);
-        int w = shellValue(geometry, "WIDTH"), h = shellValue(geometry, "HEIGHT");
+        WindowRun::Geometry geometry = run.geometry(window);
+        int w = geometry.width, h = geometry.height;
         int areaW = w * 3 > h * 4 ? h * 4 / 3 : w, areaH = w * 3 > h * 4 ? h : w * 3 / 4;
         auto clickAt = [&](int horizontal, int vertical) {
             int wx = (w - areaW) / 2 + (2 * horizontal + 1) * areaW / 1280;
@@ -325,6 +144,37 @@ TEST(Window, NoDisplayMakesTheGraphicsModeFail) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.has("mode failed"));
     EXPECT_TRUE(r.has("exec ./hoardy"));
+}
+
+struct NoDisplayCase {
+    const char* name;
+    const char* script;  // empty: no scripted mode, standard input on /dev/null
+    const char* out;
+};
+
+TEST(Window, WithoutADisplayNoLineOfTheWindowSystemsLibrariesReachesTheTerminal) {
+    // No X display, no Wayland display and no runtime folder: SDL and the Wayland library
+    // each have a line of their own to say so.
+    const NoDisplayCase cases[] = {
+        {"scripted", "type ann lee\n",
+         "Enter your FIRST and LAST names: ann lee\n"
+         "The remote edition ./hoardy cannot be started: No such file or directory\n"},
+        {"desktop menu", "",
+         "Enter your FIRST and LAST names: \nNo name was entered; the game ends.\n"},
+    };
+    for (const auto& c : cases) {
+        GameFolder folder;
+        std::map<std::string, std::string> environment = {
+            {"EHOARDY_VIDEO", "window"},
+            {"DISPLAY", ":1234"},
+            {"WAYLAND_DISPLAY", "ehoardy-no-such-display"},
+            {"XDG_RUNTIME_DIR", ""}};
+        if (*c.script == '\0') environment["EHOARDY_SCRIPT"] = "";
+        RunResult r = folder.run({"LOCAL"}, c.script, environment);
+        EXPECT_EQ(r.exitCode, 0) << c.name;
+        EXPECT_EQ(r.err, "") << c.name;
+        EXPECT_EQ(r.out, c.out) << c.name;
+    }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ int startProgram(const ProgramRun& run) {
     if (run.closeStandardInput)
         posix_spawn_file_actions_addclose(&actions, 0);
     else
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(
+            &actions, 0, run.stdinPath.empty() ? "/dev/null" : run.stdinPath.c_str(), O_RDONLY, 0);
     if (run.closeStandardOutput)
         posix_spawn_file_actions_addclose(&actions, 1);
     else

@@ -22,10 +22,12 @@ struct ProgramRun {
     // Standard input from /dev/null, or no descriptor 0 at all; likewise standard output.
     bool closeStandardInput = false;
     bool closeStandardOutput = false;
+    // Standard input from this file instead of /dev/null, when given.
+    std::filesystem::path stdinPath = {};
 };
 
-// Starts the program with standard input from /dev/null; its process id, or -1 when it
-// could not be started.
+// Starts the program with standard input from /dev/null (or `stdinPath`); its process id, or -1
+// when it could not be started.
 int startProgram(const ProgramRun& run);
 // Waits for a started program's end: its exit code, 128 + the signal when a signal ended it,
 // or -1 when there is no such child. A program still going after `timeLimit` (when it is not

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/QuietStandardError.h"
+#include "platform/WindowSize.h"
 #include "platform/sdl/SdlLibrary.h"
 
 #include <algorithm>
@@ -119,6 +121,10 @@ constexpr const char* pointerShape[] = {
     "1211222", "11 1222",  "1   1221",  "     1221",  "      11",
 };
 
+// SDL's own log lines are no message of the program's.
+void dropLogLine(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
+                 const char* /*message*/) {}
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() {
@@ -129,6 +135,10 @@ bool SdlDisplay::open() {
     if (window_ != nullptr) return true;
     sdl_ = sdlLibrary();
     if (sdl_ == nullptr) return false;
+    // The window system's libraries say on standard error what they miss (a display, a runtime
+    // folder); whether the window opens is the whole of the answer here.
+    QuietStandardError quiet;
+    sdl_->LogSetOutputFunction(dropLogLine, nullptr);
     sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     sdl_->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -139,12 +149,17 @@ bool SdlDisplay::open() {
         sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    window_ = sdl_->CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, 0, 0};
+    sdl_->GetDisplayUsableBounds(0, &usable);
+    PixelSize size = openingWindowSize({usable.w, usable.h}, {0, 0});
+    window_ =
+        sdl_->CreateWindow("Hoardy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                           size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         sdl_->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    sizeForDesktop();
     renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ != nullptr)
@@ -161,14 +176,38 @@ bool SdlDisplay::open() {
     return true;
 }
 
+void SdlDisplay::sizeForDesktop() {
+    sdl_->SetWindowMinimumSize(window_, smallestWindow.width, smallestWindow.height);
+    // The frame is known once the window is shown; the window opened as if it had none.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (sdl_->GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return;
+    int display = 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (sdl_->GetDisplayUsableBounds(display, &usable) != 0) return;
+    PixelSize size = openingWindowSize({usable.w, usable.h}, {left + right, top + bottom});
+    int w = 0, h = 0;
+    sdl_->GetWindowSize(window_, &w, &h);
+    if (PixelSize{w, h} == size) return;
+    sdl_->SetWindowSize(window_, size.width, size.height);
+    sdl_->SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlDisplay::keepSmallestSize(int width, int height) {
+    if ((sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    PixelSize kept = atLeastSmallest({width, height});
+    if (kept != PixelSize{width, height}) sdl_->SetWindowSize(window_, kept.width, kept.height);
+}
+
 void SdlDisplay::close() {
-    if (sdl_ == nullptr) return;
+    if (sdl_ == nullptr || window_ == nullptr) return;
+    QuietStandardError quiet;
+    if (scaledTexture_ != nullptr) sdl_->DestroyTexture(scaledTexture_);
     if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
     if (renderer_ != nullptr) sdl_->DestroyRenderer(renderer_);
-    if (window_ != nullptr) {
-        sdl_->DestroyWindow(window_);
-        sdl_->QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    sdl_->DestroyWindow(window_);
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+    scaledTexture_ = nullptr;
+    scaler_ = SharpScaler{};
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -202,13 +241,44 @@ void SdlDisplay::render(const Framebuffer& frame, const PointerView& pointer) {
                     mark == '1' ? 0x000000u : 0xFFFFFFu;
             }
     }
-    sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
-    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    sdl_->RenderClear(renderer_);
     Area area = screenArea();
+    SDL_Texture* shown = scaledFor(area);
+    int w = 0, h = 0;
+    sdl_->GetRendererOutputSize(renderer_, &w, &h);
+    // The bars beside or below the screen, where it does not fill the window.
+    if (area.w != w || area.h != h) {
+        sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl_->RenderClear(renderer_);
+    }
     SDL_Rect target{area.x, area.y, area.w, area.h};
-    sdl_->RenderCopy(renderer_, texture_, nullptr, &target);
+    sdl_->RenderCopy(renderer_, shown, nullptr, &target);
     sdl_->RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlDisplay::scaledFor(const Area& area) {
+    PixelSize screen{Framebuffer::width, Framebuffer::height};
+    PixelSize scaled = SharpScaler::scaledSize(screen, {area.w, area.h});
+    if (scaled != scaler_.scaled()) {
+        if (scaledTexture_ != nullptr) sdl_->DestroyTexture(scaledTexture_);
+        scaledTexture_ = nullptr;
+        scaledPixels_.clear();
+        // Where the texture cannot be made, the frame's own is scaled by the window.
+        if (scaled != screen)
+            scaledTexture_ =
+                sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    scaled.width, scaled.height);
+        if (scaledTexture_ != nullptr)
+            scaledPixels_.assign(
+                static_cast<size_t>(scaled.width) * static_cast<size_t>(scaled.height), 0);
+        scaler_.prepare(screen, scaled);
+    }
+    if (scaledTexture_ == nullptr) {
+        sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), Framebuffer::width * 4);
+        return texture_;
+    }
+    scaler_.scale(pixels_.data(), scaledPixels_.data());
+    sdl_->UpdateTexture(scaledTexture_, nullptr, scaledPixels_.data(), scaled.width * 4);
+    return scaledTexture_;
 }
 
 void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
@@ -250,6 +320,8 @@ void SdlDisplay::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                keepSmallestSize(event.window.data1, event.window.data2);
             needsRedraw_ = true;
             break;
         case SDL_KEYDOWN: {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/SharpScaler.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,6 +29,7 @@ class SdlDisplay : public Display {
     bool isOpen() const override { return window_ != nullptr; }
     bool isWindow() const override { return true; }
     void present(const Framebuffer& frame, const PointerView& pointer) override;
+    void redrawNext() override { needsRedraw_ = true; }
     void pumpEvents(int waitMs) override;
     std::string takeKey() override;
     std::optional<HostPointer> takePointerChange() override;
@@ -45,11 +47,21 @@ class SdlDisplay : public Display {
     void pointerAt(int windowX, int windowY);
     void render(const Framebuffer& frame, const PointerView& pointer);
     Area screenArea() const;
+    // The window at its opening size for the desktop it is on, and never smaller than the
+    // smallest size, also where no window manager keeps it so.
+    void sizeForDesktop();
+    void keepSmallestSize(int width, int height);
+    // The texture that shows the frame sharply scaled for `area`, filled; the frame's own
+    // texture where the window repeats its pixels by itself.
+    SDL_Texture* scaledFor(const Area& area);
 
     const SdlLibrary* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* scaledTexture_ = nullptr;
+    SharpScaler scaler_;
+    std::vector<uint32_t> scaledPixels_;
     std::vector<uint32_t> pixels_;
     std::deque<std::string> keys_;
     bool suppressText_ = false;

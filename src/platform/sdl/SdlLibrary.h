@@ -34,7 +34,13 @@ struct SdlLibrary {
     X(PollEvent) \
     X(GetWindowFlags) \
     X(SetWindowFullscreen) \
-    X(GetWindowSize)
+    X(GetWindowSize) \
+    X(SetWindowSize) \
+    X(SetWindowPosition) \
+    X(SetWindowMinimumSize) \
+    X(GetWindowBordersSize) \
+    X(GetDisplayUsableBounds) \
+    X(LogSetOutputFunction)
 // clang-format on
 #define EHOARDY_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
     EHOARDY_SDL_FUNCTIONS(EHOARDY_SDL_POINTER)
