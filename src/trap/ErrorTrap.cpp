@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* errorLogName = "ehoerror.log";
 constexpr int permissionRetries = 8;
+constexpr const char* noDisplayLine =
+    "No graphics display was found: the game goes on in this terminal.";
 
 }  // namespace
 
@@ -87,7 +89,9 @@ ErrorAction ErrorTrap::handle(int errorNumber, Section section) {
 
     if (errorNumber == platform::error_number::illegalFunctionCall &&
         section == Section::graphicsMode) {
-        // No graphics screen here: the console caller plays the remote edition instead.
+        // No graphics screen here: the console caller plays the remote edition instead, on
+        // this terminal. One plain line says why the window does not open.
+        host_.printPlain(noDisplayLine);
         try {
             host_.writeHandOff();
         } catch (const platform::StepFailure&) {

@@ -152,12 +152,13 @@ struct NoDisplayCase {
     const char* out;
 };
 
-TEST(Window, WithoutADisplayNoLineOfTheWindowSystemsLibrariesReachesTheTerminal) {
+TEST(Window, WithoutADisplayTheTerminalSaysSoInOneLineOfItsOwn) {
     // No X display, no Wayland display and no runtime folder: SDL and the Wayland library
-    // each have a line of their own to say so.
+    // each have a line of their own to say so; only the game's own line reaches the terminal.
     const NoDisplayCase cases[] = {
         {"scripted", "type ann lee\n",
          "Enter your FIRST and LAST names: ann lee\n"
+         "No graphics display was found: the game goes on in this terminal.\n"
          "The remote edition ./hoardy cannot be started: No such file or directory\n"},
         {"desktop menu", "",
          "Enter your FIRST and LAST names: \nNo name was entered; the game ends.\n"},
