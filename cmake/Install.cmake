@@ -25,10 +25,14 @@ foreach(page ehoardy.6 hoardy.6)
     string(APPEND installSettings
            "list(APPEND EHOARDY_MAN_PAGES \"${CMAKE_CURRENT_LIST_DIR}/../docs/man/${page}\")\n")
 endforeach()
+foreach(guide sysop.md scripted-mode.md)
+    string(APPEND installSettings
+           "list(APPEND EHOARDY_GUIDES \"${CMAKE_CURRENT_LIST_DIR}/../docs/${guide}\")\n")
+endforeach()
 if(EHOARDY_INSTALL_STRIP)
     string(APPEND installSettings "set(EHOARDY_STRIP \"${CMAKE_STRIP}\")\n")
 endif()
-install(CODE "set(EHOARDY_PROGRAMS)\nset(EHOARDY_MAN_PAGES)\nset(EHOARDY_STRIP)\n${installSettings}\
+install(CODE "set(EHOARDY_PROGRAMS)\nset(EHOARDY_MAN_PAGES)\nset(EHOARDY_GUIDES)\nset(EHOARDY_STRIP)\n${installSettings}\
 set(EHOARDY_MAKE_GAMEDATA \"$<TARGET_FILE:make_gamedata>\")
 include(\"${CMAKE_CURRENT_LIST_DIR}/InstallGameFolder.cmake\")")
 

@@ -1,5 +1,6 @@
 # Lays out the game folder at install time (included by the install code of cmake/Install.cmake,
-# which sets EHOARDY_PROGRAMS, EHOARDY_MAKE_GAMEDATA, EHOARDY_MAN_PAGES and EHOARDY_STRIP).
+# which sets EHOARDY_PROGRAMS, EHOARDY_MAKE_GAMEDATA, EHOARDY_MAN_PAGES, EHOARDY_GUIDES and
+# EHOARDY_STRIP).
 #
 # Every file the install owns is written beside its place and renamed over it, so a node that
 # is playing at the time keeps the program and data it started with, and no file is ever left
@@ -61,6 +62,14 @@ foreach(page IN LISTS EHOARDY_MAN_PAGES)
     get_filename_component(name "${page}" NAME)
     file(COPY_FILE "${page}" "${staging}/${name}")
     place("${name}" "${gameFolder}/man/man6/${name}" ${dataMode})
+endforeach()
+
+# The sysop's guide and the scripted mode's, beside the manual pages.
+file(MAKE_DIRECTORY "${gameFolder}/doc")
+foreach(guide IN LISTS EHOARDY_GUIDES)
+    get_filename_component(name "${guide}" NAME)
+    file(COPY_FILE "${guide}" "${staging}/${name}")
+    place("${name}" "${gameFolder}/doc/${name}" ${dataMode})
 endforeach()
 
 # A desktop entry that starts a game at the console in the game folder. In Exec a path is

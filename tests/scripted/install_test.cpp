@@ -74,11 +74,22 @@ TEST(Install, LaysOutAReadyGameFolder) {
     std::string log;
     ASSERT_EQ(install(game, &log), 0) << log;
 
-    std::vector<std::string> expected = {
-        "die.img",          "ehoardy",     "ehoardy.desktop", "hoconfig.dta",
-        "homain0.ega",      "homain1.ega", "homain2.ega",     "homain3.ega",
-        "hoplayer.doc",     "man",         "man/man6",        "man/man6/ehoardy.6",
-        "man/man6/hoardy.6"};
+    std::vector<std::string> expected = {"die.img",
+                                         "doc",
+                                         "doc/scripted-mode.md",
+                                         "doc/sysop.md",
+                                         "ehoardy",
+                                         "ehoardy.desktop",
+                                         "hoconfig.dta",
+                                         "homain0.ega",
+                                         "homain1.ega",
+                                         "homain2.ega",
+                                         "homain3.ega",
+                                         "hoplayer.doc",
+                                         "man",
+                                         "man/man6",
+                                         "man/man6/ehoardy.6",
+                                         "man/man6/hoardy.6"};
     if (fs::exists(fs::path(EHOARDY_BUILD_DIR) / "hoardy")) expected.push_back("hoardy");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listing(game), expected);
