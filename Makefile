@@ -45,10 +45,13 @@ fault: build sanitized
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L fault
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -L fault
 
-# The fuzz targets of the parsers in their own clang build, FUZZ_RUNS inputs each.
+# The fuzz targets of what the program reads, in their own clang build: FUZZ_RUNS inputs each,
+# FUZZ_PARALLEL targets at a time (tests/fuzz/README.md).
 FUZZ_RUNS ?= 100000
+FUZZ_PARALLEL ?= 1
 fuzz: deps
-	FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(JOBS) bash tests/fuzz/run-fuzz.sh build-fuzz
+	FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) FUZZ_JOBS=$(JOBS) \
+		bash tests/fuzz/run-fuzz.sh build-fuzz
 
 bench: build
 	bash bench/run-all.sh $(BUILD)

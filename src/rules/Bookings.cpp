@@ -1,24 +1,40 @@
 // The month's score and the games won and lost.
 #include "rules/Bookings.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ehoardy::rules {
 
+namespace {
+
+// A month score moved by `points`, held at the 32-bit limits: the record may come from an
+// outside program with a score at the edge.
+int32_t scorePlus(int32_t score, int64_t points) {
+    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(int64_t{score} + points, lowest, highest));
+}
+
+}  // namespace
+
 void recordWin(PlayerRecord& record, int32_t playerScore) {
-    record.wonLost += 512;
-    record.monthScore += 10 * playerScore - 95000;
+    // The wins fill the high bits: at their most they stay there.
+    if (record.wonLost <= std::numeric_limits<int32_t>::max() - 512) record.wonLost += 512;
+    record.monthScore = scorePlus(record.monthScore, 10 * int64_t{playerScore} - 95000);
 }
 
 void recordLoss(PlayerRecord& record, int32_t computerScore) {
     // A 512th loss would carry into the wins.
     if (record.losses() < 511) record.wonLost += 1;
-    record.monthScore += 47500 - 5 * computerScore;
+    record.monthScore = scorePlus(record.monthScore, 47500 - 5 * int64_t{computerScore});
     if (record.monthScore < 0) record.monthScore = 0;
 }
 
 bool recordForfeit(PlayerRecord& record, bool penalised) {
     ++record.gamesToday;
     if (!penalised) return false;
-    record.monthScore -= 10000;
+    record.monthScore = scorePlus(record.monthScore, -10000);
     if (record.monthScore < 0) record.monthScore = 0;
     return true;
 }

@@ -7,6 +7,9 @@
 
 namespace ehoardy::rules {
 
+// The month's score is held at the 32-bit limits, and the wins stop at their most (4,194,303):
+// a record an outside program left at the edge takes its bookings without overflowing.
+//
 // A win counts 10 points a point of the final score, less 95,000.
 void recordWin(PlayerRecord& record, int32_t playerScore);
 // A loss counts 47,500 less 5 points a point of the computer's score, never below 0 in all;

@@ -1,8 +1,7 @@
 // The hall of fame's fields and lines.
 #include "rules/HallOfFame.h"
 
-#include <algorithm>
-
+#include "rules/DayCounters.h"
 #include "shared/Text.h"
 
 namespace ehoardy::rules {
@@ -57,7 +56,10 @@ class FieldReader {
 
 std::string fieldText(std::string_view text) {
     std::string field(text);
-    std::replace(field.begin(), field.end(), '"', '\'');
+    for (char& c : field) {
+        if (c == '"') c = '\'';
+        if (c == '\r' || c == '\n') c = ' ';
+    }
     return field;
 }
 
@@ -90,16 +92,23 @@ HallOfFameEntry seedEntry(int month) {
 }
 
 bool monthArchived(int month, const HallOfFameEntry& newest) {
-    return lastMonthOf(month) == static_cast<int>(numericValue(newest.month));
+    // Compared as numbers: a month field of any size or with a fraction is simply another month.
+    return numericValue(newest.month) == lastMonthOf(month);
 }
 
 bool seedOnly(int entries, const HallOfFameEntry& newest) {
     return entries == 1 && newest.champion == "Nobody";
 }
 
+std::optional<std::string> entryMonthName(const HallOfFameEntry& entry) {
+    double month = numericValue(entry.month);
+    if (!(month >= 1 && month < 13)) return std::nullopt;
+    return monthName(static_cast<int>(month));
+}
+
 HallOfFameEntry championEntry(int month, const Ranking& ranking) {
-    // A quote in the name is an apostrophe in the file.
-    return {std::to_string(lastMonthOf(month)), fieldText(trimRight(ranking[1].name)),
+    // A quote in the name is an apostrophe in the file, a line end a blank.
+    return {std::to_string(lastMonthOf(month)), trimRight(fieldText(ranking[1].name)),
             formatThousands(ranking[1].score)};
 }
 

@@ -2,6 +2,7 @@
 // quoted fields.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ struct HallOfFameEntry {
 };
 
 // A field as the file can hold it: a quote would end the field early, so it is written as an
-// apostrophe.
+// apostrophe; a CR or LF would split the entry's line (and a CR before a line end is lost on
+// reading), so each is written as a blank.
 std::string fieldText(std::string_view text);
 // One line of the file: three quoted fields separated by commas, ended by CR LF.
 std::string entryLine(const HallOfFameEntry& entry);
@@ -42,6 +44,10 @@ HallOfFameEntry seedEntry(int month);
 bool monthArchived(int month, const HallOfFameEntry& newest);
 // The seed alone makes way for the first champion archived.
 bool seedOnly(int entries, const HallOfFameEntry& newest);
+// The name of an entry's month as the hall-of-fame screen shows it: the month's numeric value
+// cut to a whole number, "January" to "December"; nothing for a value outside 1 to 12, however
+// large the file made it.
+std::optional<std::string> entryMonthName(const HallOfFameEntry& entry);
 // Last month's champion from the ranking, with the name as the file will give it back.
 HallOfFameEntry championEntry(int month, const Ranking& ranking);
 

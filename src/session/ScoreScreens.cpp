@@ -6,14 +6,13 @@
 
 #include "files/HallOfFameFile.h"
 #include "files/InstructionsFile.h"
-#include "rules/DayCounters.h"
+#include "rules/HallOfFame.h"
 #include "rules/InstructionPages.h"
 #include "rules/Standings.h"
 #include "session/GameBoard.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
 #include "session/ScreenTexts.h"
-#include "shared/Text.h"
 
 namespace ehoardy::session {
 
@@ -55,8 +54,7 @@ void showHallOfFame(Run& run) {
     std::string monthText;
     for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
-        if (auto name = rules::monthName(static_cast<int>(numericValue(entry.month))))
-            monthText = *name;
+        if (auto name = rules::entryMonthName(entry)) monthText = *name;
         run.screens.hallOfFameEntry(row, monthText, entry.champion, entry.scoreText);
         --row;
     }

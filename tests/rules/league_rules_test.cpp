@@ -2,7 +2,10 @@
 // end, the make-up days, the month check's decisions and the bulletin's listed players.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "rules/Bookings.h"
 #include "rules/Bulletin.h"
@@ -40,6 +43,29 @@ TEST(Bookings, WinLossAndForfeit) {
     r.wonLost = 511;
     rules::recordLoss(r, 0);
     EXPECT_EQ(r.wonLost, 511);
+}
+
+// A record an outside program left at the edge of 32 bits (found by the player file's fuzz
+// target: a won/lost of 2,147,483,647 overflowed on a win).
+TEST(Bookings, HeldAtThe32BitLimits) {
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    PlayerRecord r;
+    r.monthScore = most - 100;
+    r.wonLost = most;
+    rules::recordWin(r, 10450);
+    EXPECT_EQ(r.monthScore, most);
+    EXPECT_EQ(r.wins(), 4194303);
+    EXPECT_EQ(r.losses(), 511);
+    rules::recordLoss(r, 0);
+    EXPECT_EQ(r.monthScore, most);
+    EXPECT_EQ(r.wonLost, most);
+
+    r.monthScore = std::numeric_limits<int32_t>::min() + 5;
+    EXPECT_TRUE(rules::recordForfeit(r, true));
+    EXPECT_EQ(r.monthScore, 0);
+    r.monthScore = std::numeric_limits<int32_t>::min();
+    rules::recordWin(r, 10000);
+    EXPECT_EQ(r.monthScore, std::numeric_limits<int32_t>::min() + 5000);
 }
 
 TEST(MakeUpDays, OfferedBelowTheAllowanceRoundedHalvesToEven) {
@@ -107,6 +133,15 @@ TEST(MonthCheck, Decisions) {
     EXPECT_TRUE(rules::seedOnly(1, may));
     EXPECT_FALSE(rules::seedOnly(2, may));
 
+    // Compared as numbers, whatever the file made the month (a field of 70 digits was found by
+    // the hall of fame's fuzz target).
+    const std::string seventyNines(70, '9');
+    const std::pair<const char*, bool> archivedInJune[] = {
+        {"5", true},  {" 5", true}, {"5.0", true}, {"+5", true},  {"5.5", false},
+        {"4", false}, {"", false},  {"x", false},  {"-5", false}, {seventyNines.c_str(), false}};
+    for (auto [month, archived] : archivedInJune)
+        EXPECT_EQ(rules::monthArchived(6, {month, "Ann", "1"}), archived) << month;
+
     rules::Ranking ranking;
     ranking.sizeForRecords(1);
     PlayerRecord r;
@@ -124,6 +159,16 @@ TEST(MonthCheck, Decisions) {
     std::string one = rules::bulletinText(ranking, 1, champion, 1);
     EXPECT_NE(one.find("Al \"Ace\" Bo"), std::string::npos);
     EXPECT_EQ(one.rfind("\x1b[2J", 0), 0u);
+}
+
+TEST(HallOfFame, TheScreensMonthNames) {
+    const std::pair<const char*, std::optional<std::string>> names[] = {
+        {"5", "May"},         {" 12", "December"},  {"12.9", "December"},
+        {"1", "January"},     {"0", std::nullopt},  {"0.9", std::nullopt},
+        {"13", std::nullopt}, {"-3", std::nullopt}, {"Nobody", std::nullopt}};
+    for (const auto& [month, name] : names)
+        EXPECT_EQ(rules::entryMonthName({month, "Ann", "1"}), name) << month;
+    EXPECT_EQ(rules::entryMonthName({std::string(70, '9'), "Ann", "1"}), std::nullopt);
 }
 
 }  // namespace

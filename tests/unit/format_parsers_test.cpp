@@ -75,6 +75,27 @@ TEST(HallOfFameParser, ALineWrittenIsReadBack) {
     EXPECT_EQ(parsed.entries[0].scoreText, "12,345");
 }
 
+// A CR or LF in a field would split the entry's line, and a CR before a line end is lost on
+// reading, so that a rewritten entry read back differently each time (found by the hall of
+// fame's fuzz target: a score text ending in CR CR LF).
+TEST(HallOfFameParser, LineEndsInAFieldAreWrittenAsBlanks) {
+    rules::HallOfFameEntry entry{"5", "Al\r\nBo\n", ",{\x02\r\r\n"};
+    std::string line = rules::entryLine(entry);
+    EXPECT_EQ(line, "\"5\",\"Al  Bo \",\",{\x02   \"\r\n");
+    rules::HallOfFameEntries parsed = rules::parseEntries(line);
+    ASSERT_EQ(parsed.entries.size(), 1u);
+    EXPECT_EQ(parsed.entries[0].champion, "Al  Bo ");
+    EXPECT_EQ(rules::entryLine(parsed.entries[0]), line);
+
+    rules::Ranking ranking;
+    ranking.sizeForRecords(1);
+    rules::PlayerRecord r;
+    r.name = fixedWidth("Cy\r\nDee\r", 25);
+    auto bytes = r.encode();
+    ranking.put(0, bytes.data());
+    EXPECT_EQ(rules::championEntry(6, ranking).champion, "Cy  Dee");
+}
+
 TEST(PlayerRecords, CountFromTheFileLengthRoundedHalvesToEven) {
     const std::pair<int64_t, int16_t> cases[] = {
         {0, 0}, {26, 0}, {27, 1}, {53, 1}, {79, 1}, {80, 2}, {132, 2}, {133, 3}, {53 * 100, 100}};

@@ -296,21 +296,26 @@ TEST(ScriptRunner, StepNumbersCountEveryFileStepAndFailstepFailsOneOfThem) {
     EXPECT_FALSE(runner.stopsAt(3));
 }
 
+// However long the wait (one of 1e300 seconds overflowed the clock's milliseconds, found by the
+// script's fuzz target), the run stops at the limit.
 TEST(ScriptRunner, HarnessStopsARunAfter48VirtualHours) {
-    platform::Framebuffer frame;
-    platform::MouseDriver mouse;
-    // Still waiting when the limit comes: the wait is longer than the limit.
-    platform::script::ScriptRunner runner(platform::script::parseScript("wait 200000\nkey a\n"), 0,
-                                          ".", frame, mouse);
-    const int64_t limitPolls = 48LL * 3600 * 100;
-    int64_t polls = 0;
-    try {
-        for (; polls <= limitPolls + 10; ++polls)
-            runner.poll();
-        ADD_FAILURE() << "still running after 48 hours";
-    } catch (const HarnessStop& stop) {
-        EXPECT_EQ(stop.reason, "script exhausted");
-        EXPECT_EQ(polls, limitPolls);  // the poll that would pass 48 hours
+    for (const char* seconds : {"200000", "1e300", "99999999999999999999"}) {
+        platform::Framebuffer frame;
+        platform::MouseDriver mouse;
+        // Still waiting when the limit comes: the wait is longer than the limit.
+        platform::script::ScriptRunner runner(
+            platform::script::parseScript(std::string("wait ") + seconds + "\nkey a\n"), 0, ".",
+            frame, mouse);
+        const int64_t limitPolls = 48LL * 3600 * 100;
+        int64_t polls = 0;
+        try {
+            for (; polls <= limitPolls + 10; ++polls)
+                runner.poll();
+            ADD_FAILURE() << "still running after 48 hours, wait " << seconds;
+        } catch (const HarnessStop& stop) {
+            EXPECT_EQ(stop.reason, "script exhausted");
+            EXPECT_EQ(polls, limitPolls) << seconds;  // the poll that would pass 48 hours
+        }
     }
 }
 

@@ -113,8 +113,13 @@ void ScriptRunner::advance() {
                 if (!untilMet(line.text)) return;
                 break;
             case LineKind::wait:
-                if (!waitDeadline_)
-                    waitDeadline_ = now_ + static_cast<VirtualMs>(line.seconds * 1000.0 + 0.5);
+                if (!waitDeadline_) {
+                    // A wait beyond the run's limit ends at the limit as waiting it out would,
+                    // and its milliseconds never overflow the clock.
+                    double ms = std::min(line.seconds * 1000.0 + 0.5,
+                                         static_cast<double>(runLimitMs + pollMs));
+                    waitDeadline_ = now_ + static_cast<VirtualMs>(ms);
+                }
                 if (now_ < *waitDeadline_) return;
                 waitDeadline_.reset();
                 break;
