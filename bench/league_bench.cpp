@@ -159,7 +159,7 @@ void BM_StepBookings(benchmark::State& state) {
         }
         run.league.ranking.resize(run.league.playerCount);
         ++run.league.callerRecord.gamesToday;
-        run.playerFile.write(run.league, Section::gameStart);
+        run.playerFile.writeCaller(run.league, Section::gameStart);
         session::recordWin(run, 10000, Section::winOrForfeit);
     }
 }

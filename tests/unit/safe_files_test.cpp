@@ -311,14 +311,15 @@ TEST_F(SafeFilesTest, ALockKeptAcrossAProgramStartIsHeldUntilThatProgramEnds) {
 
 TEST(FileLocks, TracedAndFailedByTheScriptedMode) {
     test::TempFolder folder;
-    auto platform = test::scriptedPlatform("fail lock hoardy.lck EAGAIN\n");
+    auto platform = test::scriptedPlatform("tracesteps\nfail lock hoardy.lck EAGAIN\n");
     ASSERT_TRUE(platform->trace().open("trace.txt"));
     Files files(*platform);
     EXPECT_EQ(failureOf([&] { files.lock("hoardy.lck"); }), 70);
     EXPECT_EQ(files.lastFileName(), "hoardy.lck");
     EXPECT_TRUE(files.lock("hoardy.lck").held());
     platform->trace().flush();
-    EXPECT_EQ(test::readFile("trace.txt"), "file lock hoardy.lck\nfile lock hoardy.lck\n");
+    // Numbered steps with no `file` line: a run's `file` lines stay those of its files.
+    EXPECT_EQ(test::readFile("trace.txt"), "step 1 lock hoardy.lck\nstep 2 lock hoardy.lck\n");
 }
 
 // ---- Signals ----
