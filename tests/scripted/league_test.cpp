@@ -679,6 +679,21 @@ TEST(MonthCheck, TheSeedIsDroppedWithoutARemovalThatCouldFail) {
     EXPECT_FALSE(july.has("file remove hoardy.hof"));
 }
 
+TEST(MonthCheck, AnOpenThatFailsOnAnExistingHallOfFameKeepsItsHistory) {
+    GameFolder folder;
+    const std::string history = entry("3", "Zoe Ray", "7,500") + entry("4", "Ann Smith", "1,000");
+    folder.write("hoardy.hof", history);
+    folder.write("hoplayer.dta", playerFile({{"Bob Jones", 500}}));
+    RunResult r = monthRun(folder, "2026-05-14 10:00:30", "fail open hoardy.hof ENOENT\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The trap's "File not found" makes the file only where none is: the retry reads it.
+    EXPECT_EQ(folder.read("hoardy.hof"), history);
+    int created = r.find("file create hoardy.hof");
+    ASSERT_GE(created, 0);
+    EXPECT_EQ(r.trace[static_cast<size_t>(created + 1)], "file open hoardy.hof");
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
+}
+
 TEST(HallOfFame, NewestAtTheTopWithoutNobodyAndQuotedCommasKept) {
     GameFolder folder;
     folder.write("hoardy.hof", entry("1", "Ann Smith", "12,500") + entry("2", "Nobody", "0") +
