@@ -99,10 +99,12 @@ TEST(MultiNode, PlayersStartingTogetherAreAllBooked) {
         std::vector<Node> nodes;
         for (int n = 0; n < nodeCount; ++n) {
             // Every other round a new player; in between each node's regular, who is found
-            // in the file (a new regular every 20 rounds keeps to the ten games a day).
+            // in the file (a new regular every 10 rounds plays five games, within the ten a
+            // day: the tenth game would end without the offer to play again the script
+            // answers).
             std::string player =
                 "Node " + std::to_string(n) +
-                (r % 2 == 0 ? " Round " + std::to_string(r) : " Regular " + std::to_string(r / 20));
+                (r % 2 == 0 ? " Round " + std::to_string(r) : " Regular " + std::to_string(r / 10));
             nodes.push_back(startNode(folder, {"LOCAL"}, winningRun(lowered(player)), mayClock, 1,
                                       "node" + std::to_string(n), player));
         }
@@ -115,7 +117,8 @@ TEST(MultiNode, PlayersStartingTogetherAreAllBooked) {
             if (endedWithFarewell(node.result))
                 ++wins[node.player];
             else
-                findings.push_back("run failed: " + node.player + ", " + howItEnded(node.result));
+                findings.push_back("run failed: " + node.player + " in round " + std::to_string(r) +
+                                   ", " + howItEnded(node.result));
         }
     }
 
@@ -136,6 +139,8 @@ TEST(MultiNode, PlayersStartingTogetherAreAllBooked) {
 
     std::map<std::string, int> kinds;
     countKinds(findings, kinds);
+    for (const auto& finding : findings)
+        std::cout << "  " << finding << "\n";
     std::ostringstream out;
     out << "PlayersStartingTogether: " << nodeCount << " nodes x " << rounds << " rounds, " << runs
         << " runs, " << wins.size() << " players, " << splitRecords(bytes).records.size()

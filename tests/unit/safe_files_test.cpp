@@ -21,6 +21,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "platform/real/TerminalInput.h"
 #include "platform/script/Script.h"
 #include "support/Scripted.h"
 #include "support/StepFailures.h"
@@ -365,6 +366,23 @@ TEST(Signals, AWriteIntoAClosedPipeFailsWithEpipe) {
         close(ends[0]);
         char byte = 'x';
         return write(ends[1], &byte, 1) < 0 && errno == EPIPE ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Signals, ALineEntryOnTheTerminalEndsWhenTheBoardEndsTheNode) {
+    int status = inChild([] {
+        // A wait that never ends is killed, and fails the test, rather than left running.
+        alarm(60);
+        // Standard input a pipe that stays open and never brings a line end.
+        int ends[2];
+        if (pipe(ends) != 0 || dup2(ends[0], STDIN_FILENO) < 0) return 1;
+        platform::watchForHangUp();
+        platform::real::TerminalInput input;
+        if (write(ends[1], "ann", 3) != 3) return 2;
+        raise(SIGTERM);
+        return input.readLine() ? 3 : 0;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
