@@ -35,15 +35,18 @@ install: programs
 	@test -n "$(DIR)" || { echo "Say where the game folder is: make install DIR=/path/to/game"; exit 2; }
 	cmake --install $(BUILD) --prefix "$(DIR)"
 
-# The fault tests (label "fault", tests/fault/README.md) are left out until the league's file
-# steps are made safe; `make fault` runs them.
+# Every test, the fault tests (label "fault", tests/fault/README.md) with their few rounds of
+# several nodes included.
 test: build sanitized
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE fault
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -LE fault
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
+# The long fault run: the same tests with FAULT_ROUNDS rounds of the multi-node tests (and as
+# many pairs of serial callers) in both builds, and their figures.
+FAULT_ROUNDS ?= 50
 fault: build sanitized
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L fault
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS) -L fault
+	ROUNDS=$(FAULT_ROUNDS) JOBS=$(JOBS) bash tests/fault/run-fault.sh $(BUILD)
+	ROUNDS=$(FAULT_ROUNDS) JOBS=$(JOBS) bash tests/fault/run-fault.sh $(SANITIZED)
 
 # The fuzz targets of what the program reads, in their own clang build: FUZZ_RUNS inputs each,
 # FUZZ_PARALLEL targets at a time (tests/fuzz/README.md).

@@ -18,7 +18,6 @@
 #include "files/BulletinFiles.h"
 #include "files/HallOfFameFile.h"
 #include "files/PlayerFile.h"
-#include "rules/DayCounters.h"
 #include "session/Bookings.h"
 #include "session/ScoreScreens.h"
 
@@ -152,14 +151,10 @@ void BM_StepBookings(benchmark::State& state) {
     run.league.ranking.resize(players);
     PageFaults faults(state);
     for (auto _ : state) {
-        {
-            platform::File file = run.playerFile.findOrAdd(run.caller.info.fullName, run.league);
-            rules::newDayReset(run.league.callerRecord, run.platform.date());
-            run.playerFile.writeInto(file, run.league);
-        }
+        run.playerFile.startToday(run.caller.info.fullName, run.platform.date(), run.league);
         run.league.ranking.resize(run.league.playerCount);
         ++run.league.callerRecord.gamesToday;
-        run.playerFile.write(run.league, Section::gameStart);
+        run.playerFile.writeCaller(run.league, Section::gameStart);
         session::recordWin(run, 10000, Section::winOrForfeit);
     }
 }

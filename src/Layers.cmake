@@ -77,7 +77,7 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        InstructionsFile.cpp PlayerFile.cpp
+        InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

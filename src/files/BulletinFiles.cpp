@@ -3,25 +3,30 @@
 
 #include <string>
 
+#include "files/LeagueLock.h"
 #include "rules/Bulletin.h"
 
 namespace ehoardy::files {
 
 void writeBulletins(Folder folder, PlayerFile& players, rules::League& league,
                     const rules::Config& config) {
-    players.loadRanking(league);
     struct Pass {
         const std::string& path;
         int emulation;
     };
     const Pass passes[] = {{config.ansiBulletinPath(), 1}, {config.avatarBulletinPath(), 2}};
-    for (const Pass& pass : passes) {
-        folder.guarded(Section::bulletins, [&] {
-            platform::File file = folder.files.create(pass.path);
-            file.write(rules::bulletinText(league.ranking, league.playerCount, league.newestEntry,
-                                           pass.emulation));
-        });
-    }
+    // Under the league's lock, so that a node's bulletins never replace those of standings
+    // booked after its ranking.
+    underLeagueLock(folder, Section::bulletins, [&] {
+        players.rankHeld(league);
+        for (const Pass& pass : passes) {
+            folder.guarded(Section::bulletins, [&] {
+                folder.files.replace(pass.path,
+                                     rules::bulletinText(league.ranking, league.playerCount,
+                                                         league.newestEntry, pass.emulation));
+            });
+        }
+    });
 }
 
 }  // namespace ehoardy::files

@@ -9,7 +9,8 @@
 namespace ehoardy::files {
 
 // Ranks the players and writes both files at the configured paths, the ANSI one first
-// (section 400).
+// (section 400), each replaced whole (a temporary file beside it, flushed, renamed over it),
+// all under the league's lock.
 void writeBulletins(Folder folder, PlayerFile& players, rules::League& league,
                     const rules::Config& config);
 

@@ -14,6 +14,10 @@ struct Folder {
     auto guarded(Section section, Step&& step) {
         return trap::guarded(trap, section, std::forward<Step>(step));
     }
+    template <class Step>
+    auto guardedWhole(Section section, Step&& step) {
+        return trap::guardedWhole(trap, section, std::forward<Step>(step));
+    }
 };
 
 }  // namespace ehoardy::files

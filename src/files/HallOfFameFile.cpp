@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/LeagueLock.h"
 #include "rules/DayCounters.h"
 
 namespace ehoardy::files {
@@ -18,33 +19,21 @@ std::string wholeFile(platform::File& file) {
 
 void appendEntry(Folder folder, const rules::HallOfFameEntry& entry, Section section) {
     folder.guarded(section, [&] {
-        platform::File file = folder.files.append(hallOfFameName);
+        platform::File file = folder.files.append(hallOfFameName, platform::Links::refuse);
         file.write(rules::entryLine(entry));
     });
 }
 
-void trimToTwelve(Folder folder, rules::League& league, int count) {
-    folder.guarded(Section::rolloverCleanUp, [&] {
-        {
-            platform::File from = folder.files.openRead(hallOfFameName);
-            platform::File to = folder.files.create(hallOfFameCopyName);
-            rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(from));
-            size_t drop = static_cast<size_t>(count - rules::keptEntries);
-            for (size_t i = drop; i < parsed.entries.size(); ++i) {
-                to.write(rules::entryLine(parsed.entries[i]));
-                league.newestEntry = parsed.entries[i];
-            }
-        }
-        folder.files.remove(hallOfFameName);
-        folder.files.rename(hallOfFameCopyName, hallOfFameName);
-    });
+void commitHistory(Folder folder) {
+    folder.guarded(Section::rolloverCleanUp,
+                   [&] { folder.files.renameOver(hallOfFameCopyName, hallOfFameName); });
 }
 
 }  // namespace
 
 std::vector<rules::HallOfFameEntry> readEntries(Folder folder, Section section) {
     return folder.guarded(Section::hallOfFameOpen, [&] {
-        platform::File file = folder.files.openRead(hallOfFameName);
+        platform::File file = folder.files.openRead(hallOfFameName, platform::Links::refuse);
         return folder.guarded(section, [&] {
             rules::HallOfFameEntries parsed = rules::parseEntries(wholeFile(file));
             if (parsed.cutShort)
@@ -61,26 +50,52 @@ int readHallOfFame(Folder folder, rules::League& league) {
     return static_cast<int>(entries.size());
 }
 
+void finishCutShortRollover(Folder folder) {
+    using platform::Files;
+    if (!Files::nameTaken(hallOfFameCopyName) || Files::nameTaken(playerFileName)) return;
+    bool finishes = false;
+    if (Files::isRegularFile(hallOfFameCopyName)) {
+        auto entries = readEntries(folder, Section::hallOfFameRead);
+        rules::HallOfFameEntries history = folder.guarded(Section::rolloverCleanUp, [&] {
+            platform::File file =
+                folder.files.openRead(hallOfFameCopyName, platform::Links::refuse);
+            return rules::parseEntries(wholeFile(file));
+        });
+        finishes = !history.cutShort && rules::rolloverOf(history.entries, entries);
+    }
+    if (finishes)
+        commitHistory(folder);
+    else
+        folder.guarded(Section::rolloverCleanUp,
+                       [&] { folder.files.removeIfPresent(hallOfFameCopyName); });
+}
+
 void monthCheck(Folder folder, platform::Platform& platform, PlayerFile& players,
                 rules::League& league) {
-    int n = readHallOfFame(folder, league);
-    int month = rules::monthOf(platform.date());
-    if (n == 0) {
-        rules::HallOfFameEntry seed = rules::seedEntry(month);
-        appendEntry(folder, seed, Section::hallOfFameRead);
-        league.newestEntry = seed;
-    }
-    if (rules::monthArchived(month, league.newestEntry)) return;
+    underLeagueLock(folder, Section::hallOfFameRead, [&] {
+        auto entries = readEntries(folder, Section::hallOfFameRead);
+        if (!entries.empty()) league.newestEntry = entries.back();
+        int month = rules::monthOf(platform.date());
+        if (entries.empty()) {
+            rules::HallOfFameEntry seed = rules::seedEntry(month);
+            appendEntry(folder, seed, Section::hallOfFameRead);
+            league.newestEntry = seed;
+            entries.push_back(seed);
+        }
+        if (rules::monthArchived(month, league.newestEntry)) return;
 
-    players.loadRanking(league);
-    if (rules::seedOnly(n, league.newestEntry))
-        folder.guarded(Section::rolloverEntry, [&] { folder.files.remove(hallOfFameName); });
-    rules::HallOfFameEntry entry = rules::championEntry(month, league.ranking);
-    appendEntry(folder, entry, Section::rolloverEntry);
-    league.newestEntry = entry;
-    ++n;
-    folder.guarded(Section::rolloverCleanUp, [&] { folder.files.remove(playerFileName); });
-    if (n > rules::keptEntries) trimToTwelve(folder, league, n);
+        players.rankHeld(league);
+        rules::HallOfFameEntry champion = rules::championEntry(month, league.ranking);
+        std::string history = rules::historyText(rules::historyAfterRollover(entries, champion));
+        folder.guarded(Section::rolloverEntry,
+                       [&] { folder.files.writeTemporary(hallOfFameCopyName, history); });
+        folder.guarded(Section::rolloverCleanUp, [&] {
+            folder.files.removeIfPresent(playerFileName);
+            folder.files.flushFolderOf(playerFileName);
+        });
+        commitHistory(folder);
+        league.newestEntry = champion;
+    });
 }
 
 }  // namespace ehoardy::files

@@ -1,6 +1,7 @@
 // The hand-off file and the start of the remote edition in place of this program.
 #include "files/HandOffFile.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -8,14 +9,18 @@
 
 namespace ehoardy::files {
 
-void writeHandOff(platform::Files& files, const rules::Caller& caller) {
-    platform::File file = files.create(handOffFileName);
-    file.write(rules::handOffText(caller.info, caller.switches));
+void writeHandOff(platform::Files& files, const rules::Caller& caller, platform::FileLock& lock) {
+    if (!lock.held()) lock = files.lock(handOffLockName);
+    files.replace(handOffFileName, rules::handOffText(caller.info, caller.switches));
 }
 
-int startRemoteEdition(platform::Platform& platform, platform::Files& files) {
+int startRemoteEdition(platform::Platform& platform, platform::Files& files,
+                       platform::FileLock& lock) {
     files.setLastFileName("hoardy");
+    int descriptor = lock.keepAcrossProgramStart();
+    if (descriptor >= 0) setenv(handOffLockVariable, std::to_string(descriptor).c_str(), 1);
     int err = platform.startProgram(remoteEditionPath);
+    unsetenv(handOffLockVariable);
     platform.console().write(std::string("The remote edition ") + remoteEditionPath +
                                  " cannot be started: " + std::strerror(err),
                              7, 0, true);
@@ -23,11 +28,16 @@ int startRemoteEdition(platform::Platform& platform, platform::Files& files) {
 }
 
 void handOffCaller(Folder folder, platform::Platform& platform, const rules::Caller& caller) {
-    folder.guarded(Section::startUp, [&] { writeHandOff(folder.files, caller); });
-    folder.guarded(Section::startUp, [&] {
-        int err = startRemoteEdition(platform, folder.files);
+    folder.guardedWhole(Section::startUp, [&] {
+        platform::FileLock lock;
+        folder.guarded(Section::startUp, [&] { writeHandOff(folder.files, caller, lock); });
+        int err = startRemoteEdition(platform, folder.files, lock);
         throw platform::StepFailure{platform::errorNumberForErrno(err), "exec ./hoardy"};
     });
+}
+
+void removeHandOffLeftovers() {
+    platform::Files::removeLeftovers(handOffFileName);
 }
 
 }  // namespace ehoardy::files

@@ -244,20 +244,23 @@ File Files::append(const std::string& name, Links links) {
     return openWith(FileOp::append, name, O_WRONLY | O_CREAT | O_APPEND, links);
 }
 
-void Files::replace(const std::string& name, std::string_view bytes,
-                    const std::string& temporaryName) {
-    bool named = !temporaryName.empty();
-    std::string temporary = named ? temporaryName : ownTemporaryFor(name);
-    // The name the steps are traced and failed under: the file the caller asked for.
-    const std::string& shown = named ? temporaryName : name;
-    lastFileName_ = shown;
-    platform_.trace().file(FileOp::create, shown);
-    failIfInjected(FileOp::create, shown);
-    if (!named) removeLeftovers(name);
+void Files::createIfMissing(const std::string& name) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    int fd = openRetrying(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    // Something is there after all (a file the open could not reach, a link): it is kept.
+    if (fd < 0 && errno == EEXIST) return;
+    if (fd < 0) fail(errno, name, "create");
+    ::close(fd);
+}
+
+void Files::writeFlushed(const std::string& temporary, const std::string& shown,
+                         std::string_view bytes) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
-        // Left by a run that ended before its rename.
+        // Left by a run that ended before its rename (or a link planted there).
         ::unlink(temporary.c_str());
         fd = openRetrying(temporary, flags);
     }
@@ -271,22 +274,65 @@ void Files::replace(const std::string& name, std::string_view bytes,
         int closed = ::close(fd);
         fd = -1;
         if (closed != 0 && errno != EINTR) fail(errno, shown, "write");
-        if (named) platform_.trace().file(FileOp::rename, temporary);
-        failIfInjected(FileOp::rename, shown);
-        if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, shown, "rename");
     } catch (...) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
         throw;
     }
+}
+
+void Files::renameFlushed(const std::string& temporary, const std::string& name,
+                          const std::string& shown) {
+    failIfInjected(FileOp::rename, shown);
+    if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, shown, "rename");
     // The rename itself reaches the disk with the folder.
     failIfInjected(FileOp::flush, shown);
     if (!flushFolder(folderOf(name))) fail(errno, shown, "flush");
 }
 
+void Files::replace(const std::string& name, std::string_view bytes,
+                    const std::string& temporaryName) {
+    if (!temporaryName.empty()) {
+        writeTemporary(temporaryName, bytes);
+        try {
+            renameOver(temporaryName, name);
+        } catch (...) {
+            // Unless the rename was made and only the folder's flush failed.
+            if (nameTaken(temporaryName)) ::unlink(temporaryName.c_str());
+            throw;
+        }
+        return;
+    }
+    // The steps are traced and failed under the name of the file the caller asked for.
+    std::string temporary = ownTemporaryFor(name);
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    removeLeftovers(name);
+    writeFlushed(temporary, name, bytes);
+    try {
+        renameFlushed(temporary, name, name);
+    } catch (...) {
+        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void Files::writeTemporary(const std::string& temporaryName, std::string_view bytes) {
+    lastFileName_ = temporaryName;
+    platform_.trace().file(FileOp::create, temporaryName);
+    failIfInjected(FileOp::create, temporaryName);
+    writeFlushed(temporaryName, temporaryName, bytes);
+}
+
+void Files::renameOver(const std::string& temporaryName, const std::string& name) {
+    lastFileName_ = temporaryName;
+    platform_.trace().file(FileOp::rename, temporaryName);
+    renameFlushed(temporaryName, name, temporaryName);
+}
+
 FileLock Files::lock(const std::string& name, double waitSeconds) {
     lastFileName_ = name;
-    platform_.trace().file(FileOp::lock, name);
     failIfInjected(FileOp::lock, name);
     int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
     if (fd < 0) fail(errno, name, "lock");
@@ -306,6 +352,21 @@ void Files::remove(const std::string& name) {
     platform_.trace().file(FileOp::remove, name);
     failIfInjected(FileOp::remove, name);
     if (::unlink(name.c_str()) != 0) fail(errno, name, "remove");
+}
+
+void Files::removeIfPresent(const std::string& name) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::remove, name);
+    failIfInjected(FileOp::remove, name);
+    if (::unlink(name.c_str()) == 0) return;
+    int err = errno;
+    if (err == ENOENT && !nameTaken(name)) return;
+    fail(err, name, "remove");
+}
+
+void Files::flushFolderOf(const std::string& name) {
+    failIfInjected(FileOp::flush, name);
+    if (!flushFolder(folderOf(name))) fail(errno, name, "flush");
 }
 
 void Files::rename(const std::string& from, const std::string& to) {
@@ -336,6 +397,16 @@ void Files::removeLeftovers(const std::string& name) {
 
 bool Files::exists(const std::string& name) const {
     return access(name.c_str(), F_OK) == 0;
+}
+
+bool Files::nameTaken(const std::string& name) {
+    struct stat info {};
+    return lstat(name.c_str(), &info) == 0;
+}
+
+bool Files::isRegularFile(const std::string& name) {
+    struct stat info {};
+    return lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string Files::findIgnoringCase(const std::string& path) {

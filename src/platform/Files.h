@@ -76,6 +76,9 @@ class Files {
     File openRecords(const std::string& name, Links links = Links::follow);
     File create(const std::string& name, Links links = Links::follow);
     File append(const std::string& name, Links links = Links::follow);
+    // Makes an empty file only where nothing stands at `name` (never through a link, never
+    // truncating a file that is there after all); traced as a `create`.
+    void createIfMissing(const std::string& name);
 
     // Replaces the file `name` by `bytes` so that a failure or a crash at any point leaves
     // either the old file or the whole new one: the bytes go to a temporary file in the same
@@ -91,6 +94,13 @@ class Files {
     // the flush of the folder, each failed by the scripted mode under the traced name.
     void replace(const std::string& name, std::string_view bytes,
                  const std::string& temporaryName = "");
+    // A replacement in two halves, for a rename that must wait for another step: `bytes`
+    // written to `temporaryName` (a leftover of it removed first, never through a link) and
+    // flushed to the disk, traced as its `create`; a failure removes the temporary file. Then
+    // the rename over `name` and the flush of the folder, traced as its `rename`; a failure
+    // there keeps the temporary file, whole, for the next try.
+    void writeTemporary(const std::string& temporaryName, std::string_view bytes);
+    void renameOver(const std::string& temporaryName, const std::string& name);
     // Removes the temporary files that replacements of `name` by processes that have died
     // left beside it (a replacement does so itself first). Untraced, and never a failure.
     static void removeLeftovers(const std::string& name);
@@ -98,12 +108,22 @@ class Files {
     // The exclusive lock on the lock file `name` (made when missing, never through a link),
     // waited for at most `waitSeconds`. A lock held by another process all that time fails as
     // a file locked by another program does ("Permission denied", 70), so that the error
-    // trap's retries apply. Traced as `lock NAME`.
+    // trap's retries apply. A numbered step `lock NAME`; it has no `file` trace line, so that
+    // the `file` lines of a run stay those of its files.
     FileLock lock(const std::string& name, double waitSeconds = FileLock::defaultWaitSeconds);
 
     void remove(const std::string& name);
+    // Removes `name` where it is there; a file that is really gone already is no failure.
+    void removeIfPresent(const std::string& name);
     void rename(const std::string& from, const std::string& to);
+    // Flushes the folder of `name` to the disk, so that a removal or a rename in it is kept
+    // before the next step; traced as a numbered `flush` step of `name`.
+    void flushFolderOf(const std::string& name);
     bool exists(const std::string& name) const;
+    // Something stands at `name`, a link to nowhere included.
+    static bool nameTaken(const std::string& name);
+    // A regular file stands at `name` itself, not a link.
+    static bool isRegularFile(const std::string& name);
 
     // `path` when it exists; otherwise the file in the same folder whose name matches it
     // case-insensitively; otherwise `path` unchanged.
@@ -118,6 +138,13 @@ class Files {
     File openWith(FileOp op, const std::string& name, int flags, Links links);
     [[noreturn]] void fail(int err, const std::string& name, std::string_view what) const;
     void failIfInjected(FileOp op, const std::string& name);
+    // Creates `temporary` anew and writes `bytes` into it flushed to the disk, failing as
+    // `shown`; a failure removes it.
+    void writeFlushed(const std::string& temporary, const std::string& shown,
+                      std::string_view bytes);
+    // Renames `temporary` over `name` and flushes the folder, failing as `shown`.
+    void renameFlushed(const std::string& temporary, const std::string& name,
+                       const std::string& shown);
 
     Platform& platform_;
     std::string lastFileName_;

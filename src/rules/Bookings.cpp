@@ -39,4 +39,39 @@ bool recordForfeit(PlayerRecord& record, bool penalised) {
     return true;
 }
 
+namespace {
+
+template <class Int>
+Int clamped(int64_t value) {
+    return static_cast<Int>(std::clamp<int64_t>(value, std::numeric_limits<Int>::min(),
+                                                std::numeric_limits<Int>::max()));
+}
+
+template <class Int>
+Int moved(Int now, Int before, Int mine) {
+    return clamped<Int>(int64_t{now} + (int64_t{mine} - int64_t{before}));
+}
+
+}  // namespace
+
+PlayerRecord mergeBookings(const PlayerRecord& now, const PlayerRecord& before,
+                           const PlayerRecord& mine) {
+    if (now == before) return mine;
+    PlayerRecord merged = now;
+    int64_t score = int64_t{now.monthScore} + (int64_t{mine.monthScore} - before.monthScore);
+    // A loss or a forfeit never takes the score below 0.
+    if (mine.monthScore < before.monthScore && score < 0) score = 0;
+    merged.monthScore = clamped<int32_t>(score);
+    int64_t wins = int64_t{now.wins()} + (mine.wins() - before.wins());
+    int64_t losses =
+        std::clamp<int64_t>(int64_t{now.losses()} + (mine.losses() - before.losses()), 0, 511);
+    merged.wonLost = clamped<int32_t>(wins * 512 + losses);
+    merged.daysMask = now.daysMask | (mine.daysMask & ~before.daysMask);
+    merged.daysPlayed = moved(now.daysPlayed, before.daysPlayed, mine.daysPlayed);
+    merged.gamesToday = moved(now.gamesToday, before.gamesToday, mine.gamesToday);
+    merged.makeUpsToday = moved(now.makeUpsToday, before.makeUpsToday, mine.makeUpsToday);
+    if (mine.lastDate != before.lastDate) merged.lastDate = mine.lastDate;
+    return merged;
+}
+
 }  // namespace ehoardy::rules

@@ -19,4 +19,15 @@ void recordLoss(PlayerRecord& record, int32_t computerScore);
 // below 0). Whether the month's score was booked (and the record is to be written).
 bool recordForfeit(PlayerRecord& record, bool penalised);
 
+// What a run changed on its player's record since `before` (the record as the run last read
+// or wrote it), put onto the record `now` as the file holds it at the next write: another
+// node's games of the same player stay booked, and a game that outlasted the month's rollover
+// books onto the player's record in the new month's file (a new record there) without
+// carrying last month's totals over. Scores, wins, losses, days played and the day's games
+// move by what the run added; days played this month and a new last date come from the run.
+// A run that changed nothing gives `now`; a record that nobody else changed (`now` equal to
+// `before`) gives `mine`.
+PlayerRecord mergeBookings(const PlayerRecord& now, const PlayerRecord& before,
+                           const PlayerRecord& mine);
+
 }  // namespace ehoardy::rules

@@ -112,4 +112,27 @@ HallOfFameEntry championEntry(int month, const Ranking& ranking) {
             formatThousands(ranking[1].score)};
 }
 
+std::vector<HallOfFameEntry> historyAfterRollover(const std::vector<HallOfFameEntry>& entries,
+                                                  const HallOfFameEntry& champion) {
+    std::vector<HallOfFameEntry> history;
+    if (entries.empty() || !seedOnly(static_cast<int>(entries.size()), entries.back()))
+        history = entries;
+    history.push_back(champion);
+    if (history.size() > static_cast<size_t>(keptEntries))
+        history.erase(history.begin(), history.end() - keptEntries);
+    return history;
+}
+
+std::string historyText(const std::vector<HallOfFameEntry>& entries) {
+    std::string text;
+    for (const HallOfFameEntry& entry : entries)
+        text += entryLine(entry);
+    return text;
+}
+
+bool rolloverOf(const std::vector<HallOfFameEntry>& history,
+                const std::vector<HallOfFameEntry>& entries) {
+    return !history.empty() && historyAfterRollover(entries, history.back()) == history;
+}
+
 }  // namespace ehoardy::rules

@@ -15,6 +15,7 @@ struct HallOfFameEntry {
     std::string month;
     std::string champion;
     std::string scoreText;
+    bool operator==(const HallOfFameEntry&) const = default;
 };
 
 // A field as the file can hold it: a quote would end the field early, so it is written as an
@@ -50,5 +51,16 @@ bool seedOnly(int entries, const HallOfFameEntry& newest);
 std::optional<std::string> entryMonthName(const HallOfFameEntry& entry);
 // Last month's champion from the ranking, with the name as the file will give it back.
 HallOfFameEntry championEntry(int month, const Ranking& ranking);
+
+// The history a rollover leaves, written as one file: the entries before it (none when they
+// are the seed alone), then the new champion, the oldest dropped beyond twelve.
+std::vector<HallOfFameEntry> historyAfterRollover(const std::vector<HallOfFameEntry>& entries,
+                                                  const HallOfFameEntry& champion);
+// The file's text of `entries`, oldest first.
+std::string historyText(const std::vector<HallOfFameEntry>& entries);
+// `history` is what a rollover makes of `entries`, with its last entry as the champion: the
+// new history that a rollover cut short left in its temporary file, for the file as it is.
+bool rolloverOf(const std::vector<HallOfFameEntry>& history,
+                const std::vector<HallOfFameEntry>& entries);
 
 }  // namespace ehoardy::rules

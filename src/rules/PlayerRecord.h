@@ -31,6 +31,8 @@ struct PlayerRecord {
     int16_t makeUpsToday = 0;
     int32_t wonLost = 0;  // games won * 512 + games lost
 
+    bool operator==(const PlayerRecord&) const = default;
+
     // Divided by 512 rounded down, and what is left (0 to 511), whatever the sign.
     int wins() const { return winsOf(wonLost); }
     int losses() const { return lossesOf(wonLost); }

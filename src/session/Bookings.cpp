@@ -10,19 +10,19 @@ namespace ehoardy::session {
 void recordWin(Run& run, int32_t playerScore, Section section) {
     rules::recordWin(run.league.callerRecord, playerScore);
     showDayCounters(run);
-    run.playerFile.write(run.league, section);
+    run.playerFile.writeCaller(run.league, section);
 }
 
 void recordLoss(Run& run, int32_t computerScore, Section section) {
     rules::recordLoss(run.league.callerRecord, computerScore);
     showDayCounters(run);
-    run.playerFile.write(run.league, section);
+    run.playerFile.writeCaller(run.league, section);
 }
 
 void recordForfeit(Run& run, bool penalised, Section section) {
     if (!rules::recordForfeit(run.league.callerRecord, penalised)) return;
     showDayCounters(run);
-    run.playerFile.write(run.league, section);
+    run.playerFile.writeCaller(run.league, section);
 }
 
 }  // namespace ehoardy::session

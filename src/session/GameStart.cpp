@@ -2,11 +2,9 @@
 #include "session/GameStart.h"
 
 #include "files/PlayerFile.h"
-#include "rules/DayCounters.h"
 #include "session/GameBoard.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
-#include "trap/ErrorTrap.h"
 
 namespace ehoardy::session {
 
@@ -31,14 +29,7 @@ GameStartEnd startGame(Run& run) {
         run.pointer.placeOnBoard();
         run.keys.mouseAvailable = true;
     }
-    {
-        platform::File file = run.playerFile.findOrAdd(run.caller.info.fullName, run.league);
-        if (run.league.callerRecordNumber != 0) {
-            rules::newDayReset(run.league.callerRecord, run.platform.date());
-            guarded(run, Section::playerLookUp,
-                    [&] { run.playerFile.writeInto(file, run.league); });
-        }
-    }
+    run.playerFile.startToday(run.caller.info.fullName, run.platform.date(), run.league);
     run.league.ranking.resize(run.league.playerCount);
 
     openBoard(run);
@@ -47,7 +38,7 @@ GameStartEnd startGame(Run& run) {
     showDelayIndicator(run);
     if (run.league.callerRecordNumber == 0) return leagueFull(run);
     ++run.league.callerRecord.gamesToday;
-    run.playerFile.write(run.league, Section::gameStart);
+    run.playerFile.writeCaller(run.league, Section::gameStart);
     if (run.league.gamesAllowed < run.league.callerRecord.gamesToday)
         return GameStartEnd::endOfPlay;
     showDayCounters(run);

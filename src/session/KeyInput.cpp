@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/Signals.h"
 #include "rules/SelectionMoves.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
@@ -30,6 +31,12 @@ int millisecondsUntil(double seconds) {
 int millisecondsToNextSecond(const platform::ClockReading& now) {
     return millisecondsUntil(1.0 -
                              (now.secondsSinceMidnight - std::floor(now.secondsSinceMidnight)));
+}
+
+// The caller is gone: the window closed, nothing can ever be typed, or the board ended the
+// node (SIGHUP, SIGTERM).
+bool callerGone(Run& run) {
+    return run.platform.leaveRequested() || run.platform.keyboardClosed() || platform::callerLeft();
 }
 
 void sayInactivity(Run& run) {
@@ -59,9 +66,8 @@ void switchMouse(Run& run) {
 std::string waitForKey(Run& run, bool boardShown) {
     int idle = idleMinuteChanges;
     for (;;) {
-        // The caller closed the window (or nothing can ever be typed): the run ends as when
-        // the caller leaves.
-        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) throw CallerLeaves{};
+        // The run ends as when the caller leaves.
+        if (callerGone(run)) throw CallerLeaves{};
         platform::ClockReading now = run.platform.readClock();
         std::string minute = now.timeOfDay().substr(3, 2);
         if (minute != run.keys.minuteMark) {
@@ -106,8 +112,7 @@ void clickAt(Run& run, int vertical, int horizontal) {
 std::string waitAnyKey(Run& run) {
     std::string key;
     while ((key = run.platform.readKey()).empty()) {
-        // The window was closed, or nothing can ever be typed: the caller has left.
-        if (run.platform.leaveRequested() || run.platform.keyboardClosed()) return {};
+        if (callerGone(run)) return {};
         run.platform.untimedWait();
         run.platform.waitForEvent(untimedLookMs);
     }
@@ -122,7 +127,7 @@ void waitSeconds(Run& run, int seconds) {
         double elapsed = run.platform.secondsSinceMidnight() - start;
         if (elapsed < 0) elapsed += 86400.0;
         if (elapsed >= seconds) return;
-        if (run.platform.leaveRequested()) return;
+        if (run.platform.leaveRequested() || platform::callerLeft()) return;
         run.platform.waitForEvent(millisecondsUntil(seconds - elapsed));
     }
 }

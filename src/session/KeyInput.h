@@ -18,7 +18,8 @@ struct KeyState {
 
 // The ends of a run the key input finds wherever it waits: the caller idle for four minute
 // changes or out of time (each said on the message line first), or gone (the window closed,
-// nothing can ever be typed). The program's path answers with the closing steps.
+// nothing can ever be typed, the board ended the node with SIGHUP or SIGTERM). The program's
+// path answers with the closing steps.
 struct CallerLeaves {};
 
 // Waits for a key or a held mouse button and returns the key: letters in capitals, Enter as

@@ -121,7 +121,7 @@ State endOfPlay(Run& run) {
 void closingSteps(Run& run) {
     if (run.league.makeUpGameActive) {
         run.league.callerRecord.gamesToday = 3;
-        run.playerFile.write(run.league, Section::closingSteps);
+        run.playerFile.writeCaller(run.league, Section::closingSteps);
     }
     files::writeBulletins(run.folder(), run.playerFile, run.league, run.config);
 }

@@ -24,11 +24,12 @@ void Run::waitSeconds(int seconds) {
 }
 
 void Run::writeHandOff() {
-    files::writeHandOff(files, caller);
+    files::writeHandOff(files, caller, handOffLock);
 }
 
 void Run::startRemoteEdition() {
-    files::startRemoteEdition(platform, files);
+    files::startRemoteEdition(platform, files, handOffLock);
+    handOffLock.release();
 }
 
 }  // namespace ehoardy::session

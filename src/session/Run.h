@@ -48,6 +48,8 @@ class Run : public trap::TrapHost {
     KeyState keys;
     trap::ErrorTrap trap;
     files::PlayerFile playerFile;
+    // Held from the hand-off file's write through the start of the remote edition.
+    platform::FileLock handOffLock;
 
     // What the error trap needs of the run.
     void clearPlain() override;

@@ -9,6 +9,7 @@
 namespace ehoardy::session {
 
 bool startUp(Run& run, const std::string& typedCommandLine) {
+    files::removeHandOffLeftovers();
     run.game.random.seed(run.platform.secondsSinceMidnight());
     run.keys.minuteMark = run.platform.timeOfDay().substr(3, 2);
     run.config = files::readConfig(run.folder());
@@ -16,7 +17,7 @@ bool startUp(Run& run, const std::string& typedCommandLine) {
     guarded(run, Section::configuration,
             [&] { callerKnown = identifyCaller(run, typedCommandLine); });
     if (!callerKnown) return false;
-    run.playerFile.open(run.league).close();
+    run.playerFile.count(run.league);
     if (run.league.playerCount == 0) run.league.playerCount = 1;
     run.league.ranking.resize(run.league.playerCount);
     if (run.caller.info.connection.find("LOC") != std::string::npos)

@@ -40,7 +40,7 @@ void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
     line("Baud Rate: " + caller_.connection);
     line(std::string(40, '-'));
     try {
-        platform::File log = files_.append(errorLogName);
+        platform::File log = files_.append(errorLogName, platform::Links::refuse);
         log.write(record);
     } catch (const platform::StepFailure&) {
         endAtOnce("The error log ehoerror.log cannot be written.");
@@ -63,8 +63,10 @@ ErrorAction ErrorTrap::log(int errorNumber, Section section) {
         host_.printPlain("");
         host_.waitSeconds(2);
     } else if (errorNumber == fileNotFound && section == Section::hallOfFameOpen) {
+        // Only a file that is really not there is made: an open that failed for another
+        // reason must not empty the history.
         try {
-            files_.create(files_.lastFileName());
+            files_.createIfMissing(files_.lastFileName());
         } catch (const platform::StepFailure&) {
             endAtOnce("The file " + files_.lastFileName() + " cannot be created.");
         }

@@ -1,8 +1,10 @@
 // The one program-wide error trap: every file, device and screen step runs inside `guarded`
-// with its section of the log; a failure is retried, skipped, or logged and fatal.
+// with its section of the log; a failure is retried, skipped, or logged and fatal. Steps that
+// must run whole (under a lock) run inside `guardedWhole`.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -15,6 +17,15 @@
 namespace ehoardy::trap {
 
 enum class ErrorAction { fatal = 0, retry = 1, skip = 2 };
+
+// A failure inside a step that runs whole, carried out of it with the section of the part that
+// failed, so that the whole step ends (its lock let go, its files closed) before the trap
+// answers; no other node waits for the trap's pauses.
+struct DeferredFailure {
+    int errorNumber = 0;
+    Section section = Section::unnumbered;
+    std::string detail;
+};
 
 // What the trap needs of the program around it: the plain text screen for its messages (the
 // console before the graphics screen is set up, the front-end's screen after), its waits,
@@ -49,7 +60,11 @@ class ErrorTrap {
     // "Permission denied" failures of the whole run.
     int16_t retryCount() const { return retryCount_; }
 
+    // A whole step is running: the guards inside it carry their failures out of it.
+    bool deferring() const { return wholeSteps_ > 0; }
+
   private:
+    friend class WholeStep;
     [[noreturn]] void endAtOnce(std::string_view why);
     void writeLogRecord(int errorNumber, Section section);
 
@@ -59,10 +74,24 @@ class ErrorTrap {
     TrapHost& host_;
     int16_t retryCount_ = 0;
     bool inTrap_ = false;
+    int wholeSteps_ = 0;
+};
+
+// While it lives, the trap's guards defer their failures.
+class WholeStep {
+  public:
+    explicit WholeStep(ErrorTrap& trap) : trap_(trap) { ++trap_.wholeSteps_; }
+    ~WholeStep() { --trap_.wholeSteps_; }
+    WholeStep(const WholeStep&) = delete;
+    WholeStep& operator=(const WholeStep&) = delete;
+
+  private:
+    ErrorTrap& trap_;
 };
 
 // Runs `step`; when it fails, the trap decides: Retry runs it again, Skip goes on after it
-// (a step with a result then gives an empty one).
+// (a step with a result then gives an empty one). Inside a whole step the failure goes on
+// out of it instead, with `section`.
 template <class Step>
 auto guarded(ErrorTrap& trap, Section section, Step&& step) {
     using Result = std::invoke_result_t<Step&>;
@@ -70,12 +99,41 @@ auto guarded(ErrorTrap& trap, Section section, Step&& step) {
         try {
             return step();
         } catch (const platform::StepFailure& failure) {
+            if (trap.deferring())
+                throw DeferredFailure{failure.errorNumber, section, failure.detail};
             if (trap.handle(failure.errorNumber, section) == ErrorAction::skip) {
                 if constexpr (std::is_void_v<Result>)
                     return;
                 else
                     return Result{};
             }
+        }
+    }
+}
+
+// Runs `step` as one whole: a failure anywhere in it (in `section`, or in the section of the
+// guard around the part that failed) ends all of it first, and then goes to the trap. Retry
+// runs the whole step again from its start, reading everything anew; Skip ends it (a step
+// with a result gives an empty one). A whole step inside another is part of the outer one.
+template <class Step>
+auto guardedWhole(ErrorTrap& trap, Section section, Step&& step) {
+    using Result = std::invoke_result_t<Step&>;
+    if (trap.deferring()) return step();
+    for (;;) {
+        DeferredFailure failed;
+        try {
+            WholeStep whole(trap);
+            return step();
+        } catch (const DeferredFailure& failure) {
+            failed = failure;
+        } catch (const platform::StepFailure& failure) {
+            failed = {failure.errorNumber, section, failure.detail};
+        }
+        if (trap.handle(failed.errorNumber, failed.section) == ErrorAction::skip) {
+            if constexpr (std::is_void_v<Result>)
+                return;
+            else
+                return Result{};
         }
     }
 }

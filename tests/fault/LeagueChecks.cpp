@@ -107,7 +107,7 @@ const std::set<std::string>& gameFolderFiles() {
     static const std::set<std::string> files = {
         "die.img",      "homain0.ega",  "homain1.ega",  "homain2.ega", "homain3.ega",
         "hoplayer.doc", "hoconfig.dta", "hoplayer.dta", "hoardy.hof",  "hotopten.ans",
-        "hotopten.avt", "ehoerror.log", "horemote.dta", "hoardy.lck"};
+        "hotopten.avt", "ehoerror.log", "horemote.dta", "hoardy.lck",  "horemote.lck"};
     return files;
 }
 

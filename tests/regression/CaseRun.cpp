@@ -37,7 +37,11 @@ void putGameFolder(const RegressionCase& c, const fs::path& gameData, const fs::
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-// The files of the game folder, without the game data that is still as it came.
+// The lock files the program takes its locks on: left in the game folder, and empty.
+const std::vector<std::string> lockFileNames = {"hoardy.lck", "horemote.lck"};
+
+// The files of the game folder, without the game data that is still as it came and without
+// the empty lock files (a lock file that holds anything is kept, and differs).
 std::map<std::string, std::string> filesLeft(const fs::path& game, const fs::path& gameData) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
@@ -47,7 +51,9 @@ std::map<std::string, std::string> filesLeft(const fs::path& game, const fs::pat
         bool gameDataAsItCame =
             std::find(gameDataNames.begin(), gameDataNames.end(), name) != gameDataNames.end() &&
             bytes == readBytes(gameData / name);
-        if (!gameDataAsItCame) files[name] = std::move(bytes);
+        bool emptyLockFile = bytes.empty() && std::find(lockFileNames.begin(), lockFileNames.end(),
+                                                        name) != lockFileNames.end();
+        if (!gameDataAsItCame && !emptyLockFile) files[name] = std::move(bytes);
     }
     return files;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rules/Bookings.h"
 #include "rules/Bulletin.h"
@@ -169,6 +170,96 @@ TEST(HallOfFame, TheScreensMonthNames) {
     for (const auto& [month, name] : names)
         EXPECT_EQ(rules::entryMonthName({month, "Ann", "1"}), name) << month;
     EXPECT_EQ(rules::entryMonthName({std::string(70, '9'), "Ann", "1"}), std::nullopt);
+}
+
+PlayerRecord booked(int32_t score, int wins, int losses, int16_t gamesToday) {
+    PlayerRecord r;
+    r.name = "Ann Lee                  ";
+    r.lastDate = "05-31-2026";
+    r.monthScore = score;
+    r.wonLost = wins * 512 + losses;
+    r.daysMask = 0x40000000;
+    r.daysPlayed = 3;
+    r.gamesToday = gamesToday;
+    return r;
+}
+
+TEST(Bookings, WhatARunChangedGoesOntoTheRecordAsTheFileHoldsIt) {
+    PlayerRecord fresh;
+    rules::startNewRecord(fresh, "Ann Lee");
+    struct Case {
+        const char* what;
+        PlayerRecord now, before, mine;
+        int32_t score;
+        int wins, losses;
+        int16_t gamesToday;
+        int16_t daysPlayed;
+    };
+    const Case cases[] = {
+        {"nobody else changed it: the run's record", booked(1000, 1, 0, 1), booked(1000, 1, 0, 1),
+         booked(6000, 2, 0, 2), 6000, 2, 0, 2, 3},
+        {"the run changed nothing: the file's record", booked(6000, 2, 0, 2), booked(1000, 1, 0, 1),
+         booked(1000, 1, 0, 1), 6000, 2, 0, 2, 3},
+        {"two nodes' wins of one player both booked", booked(6000, 2, 0, 2), booked(1000, 1, 0, 1),
+         booked(6000, 2, 0, 2), 11000, 3, 0, 3, 3},
+        {"a loss never takes the score below 0", booked(500, 0, 1, 2), booked(3000, 0, 0, 1),
+         booked(0, 0, 1, 2), 0, 0, 2, 3, 3},
+        {"losses stop at 511", booked(0, 0, 511, 2), booked(0, 0, 510, 1), booked(0, 0, 511, 2), 0,
+         0, 511, 3, 3},
+        {"a game that outlasted the rollover: its own bookings only, on the new record", fresh,
+         booked(20000, 3, 1, 1), booked(25000, 4, 1, 1), 5000, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord merged = rules::mergeBookings(c.now, c.before, c.mine);
+        EXPECT_EQ(merged.name, c.now.name) << c.what;
+        EXPECT_EQ(merged.monthScore, c.score) << c.what;
+        EXPECT_EQ(merged.wins(), c.wins) << c.what;
+        EXPECT_EQ(merged.losses(), c.losses) << c.what;
+        EXPECT_EQ(merged.gamesToday, c.gamesToday) << c.what;
+        EXPECT_EQ(merged.daysPlayed, c.daysPlayed) << c.what;
+    }
+    // Last month's days and date are not carried into the new month's record.
+    PlayerRecord straddled =
+        rules::mergeBookings(fresh, booked(20000, 3, 1, 1), booked(25000, 4, 1, 1));
+    EXPECT_EQ(straddled.daysMask, 0);
+    EXPECT_EQ(straddled.lastDate, fresh.lastDate);
+}
+
+TEST(MonthCheck, TheRolloversNewHistoryAndItsRecognition) {
+    auto entry = [](int month, const std::string& name) {
+        return rules::HallOfFameEntry{std::to_string(month), name, "1,000"};
+    };
+    std::vector<rules::HallOfFameEntry> twelve;
+    for (int month = 1; month <= 12; ++month)
+        twelve.push_back(entry(month, "Champion " + std::to_string(month)));
+    const rules::HallOfFameEntry champion = entry(1, "Ann Lee");
+    struct Case {
+        const char* what;
+        std::vector<rules::HallOfFameEntry> entries;
+        std::vector<rules::HallOfFameEntry> after;
+    };
+    std::vector<rules::HallOfFameEntry> lastEleven(twelve.begin() + 1, twelve.end());
+    lastEleven.push_back(champion);
+    const Case cases[] = {
+        {"a new hall of fame", {}, {champion}},
+        {"the seed dropped", {rules::seedEntry(1)}, {champion}},
+        {"the history kept", {twelve[10], twelve[11]}, {twelve[10], twelve[11], champion}},
+        {"the oldest beyond twelve dropped", twelve, lastEleven},
+    };
+    for (const Case& c : cases) {
+        auto history = rules::historyAfterRollover(c.entries, champion);
+        EXPECT_EQ(history, c.after) << c.what;
+        // What a rollover cut short left in its temporary file is known for what it is...
+        EXPECT_TRUE(rules::rolloverOf(history, c.entries)) << c.what;
+        // ...and a file of anything else is not finished from.
+        EXPECT_FALSE(rules::rolloverOf({}, c.entries)) << c.what;
+        auto other = c.entries;
+        other.push_back(entry(7, "Someone Else"));
+        EXPECT_FALSE(rules::rolloverOf(history, other)) << c.what;
+    }
+    EXPECT_FALSE(rules::rolloverOf({twelve[5], champion}, {twelve[4]}));
+    EXPECT_EQ(rules::historyText({champion, twelve[1]}),
+              rules::entryLine(champion) + rules::entryLine(twelve[1]));
 }
 
 }  // namespace

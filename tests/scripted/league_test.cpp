@@ -498,10 +498,12 @@ TEST(MonthCheck, FirstRunInJuneAfterMaysSeed) {
     ASSERT_EQ(june.exitCode, 0) << june.err;
     EXPECT_EQ(folder.read("hoardy.hof"), entry("5", "Ann Smith", "12,500"));
     int check = june.find("file open hoardy.hof");
+    // The new history (the seed dropped) is written whole beside the old one, the player file
+    // removed, and only then is the new history renamed over the old.
     EXPECT_EQ(slice(june, check, 5),
               (std::vector<std::string>{"file open hoardy.hof", "file open hoplayer.dta",
-                                        "file remove hoardy.hof", "file append hoardy.hof",
-                                        "file remove hoplayer.dta"}));
+                                        "file create hoardy.tmp", "file remove hoplayer.dta",
+                                        "file rename hoardy.tmp"}));
     // The new month's scores: last month's champion and no player yet.
     EXPECT_TRUE(june.has("text 5 32 14 0 0 Ann Smith - 12,500"));
     EXPECT_FALSE(june.has("text 11 2 14 0 0   1  Ann Smith                  12,500"));
@@ -517,66 +519,73 @@ TEST(MonthCheck, RolloversTable) {
         std::vector<Player> players;
         bool playerFile;
         std::string after;
-        bool hallOfFameRemoved;
     };
     const std::string old = entry("2", "Zoe Ray", "7,500") + entry("3", "Max Bell", "9,000");
     const Case cases[] = {
-        {"the best of May",
-         "2026-06-10 12:00:00",
-         old + entry("4", "Ann Smith", "1,000"),
-         {{"Carl Jung", 3000}, {"Ann Smith", 12500}, {"Bob Jones", 50}},
-         true,
-         old + entry("4", "Ann Smith", "1,000") + entry("5", "Ann Smith", "12,500"),
-         false},
-        {"equal best scores: the one who joined first",
-         "2026-06-10 12:00:00",
-         entry("4", "Ann Smith", "1,000"),
-         {{"Carl Jung", 3000}, {"Dora Hale", 9000}, {"Bob Jones", 9000}},
-         true,
-         entry("4", "Ann Smith", "1,000") + entry("5", "Dora Hale", "9,000"),
-         false},
-        {"a month nobody played",
-         "2026-06-10 12:00:00",
-         entry("4", "Ann Smith", "1,000"),
-         {},
-         false,
-         entry("4", "Ann Smith", "1,000") + entry("5", "", "0"),
-         false},
-        {"the month after the empty one",
-         "2026-07-02 08:00:00",
-         entry("5", "", "0"),
-         {{"Bob Jones", 500}},
-         true,
-         entry("5", "", "0") + entry("6", "Bob Jones", "500"),
-         false},
-        {"across the year end",
-         "2027-01-01 00:00:05",
-         entry("11", "Ann Smith", "1,000"),
-         {{"Bob Jones", 20050}},
-         true,
-         entry("11", "Ann Smith", "1,000") + entry("12", "Bob Jones", "20,050"),
-         false},
-        {"January's seed in February",
-         "2027-02-03 09:00:00",
-         entry("12", "Nobody", "0"),
-         {{"Bob Jones", 150}},
-         true,
-         entry("1", "Bob Jones", "150"),
-         true},
-        {"months without a run: the players go under the month before",
-         "2026-06-10 12:00:00",
-         entry("2", "Ann Smith", "1,000"),
-         {{"Bob Jones", 2500}},
-         true,
-         entry("2", "Ann Smith", "1,000") + entry("5", "Bob Jones", "2,500"),
-         false},
-        {"a seed with its champion field changed is no seed",
-         "2026-06-10 12:00:00",
-         entry(" 4", "nobody", "0"),
-         {{"Bob Jones", 2500}},
-         true,
-         entry(" 4", "nobody", "0") + entry("5", "Bob Jones", "2,500"),
-         false},
+        {
+            "the best of May",
+            "2026-06-10 12:00:00",
+            old + entry("4", "Ann Smith", "1,000"),
+            {{"Carl Jung", 3000}, {"Ann Smith", 12500}, {"Bob Jones", 50}},
+            true,
+            old + entry("4", "Ann Smith", "1,000") + entry("5", "Ann Smith", "12,500"),
+        },
+        {
+            "equal best scores: the one who joined first",
+            "2026-06-10 12:00:00",
+            entry("4", "Ann Smith", "1,000"),
+            {{"Carl Jung", 3000}, {"Dora Hale", 9000}, {"Bob Jones", 9000}},
+            true,
+            entry("4", "Ann Smith", "1,000") + entry("5", "Dora Hale", "9,000"),
+        },
+        {
+            "a month nobody played",
+            "2026-06-10 12:00:00",
+            entry("4", "Ann Smith", "1,000"),
+            {},
+            false,
+            entry("4", "Ann Smith", "1,000") + entry("5", "", "0"),
+        },
+        {
+            "the month after the empty one",
+            "2026-07-02 08:00:00",
+            entry("5", "", "0"),
+            {{"Bob Jones", 500}},
+            true,
+            entry("5", "", "0") + entry("6", "Bob Jones", "500"),
+        },
+        {
+            "across the year end",
+            "2027-01-01 00:00:05",
+            entry("11", "Ann Smith", "1,000"),
+            {{"Bob Jones", 20050}},
+            true,
+            entry("11", "Ann Smith", "1,000") + entry("12", "Bob Jones", "20,050"),
+        },
+        {
+            "January's seed in February",
+            "2027-02-03 09:00:00",
+            entry("12", "Nobody", "0"),
+            {{"Bob Jones", 150}},
+            true,
+            entry("1", "Bob Jones", "150"),
+        },
+        {
+            "months without a run: the players go under the month before",
+            "2026-06-10 12:00:00",
+            entry("2", "Ann Smith", "1,000"),
+            {{"Bob Jones", 2500}},
+            true,
+            entry("2", "Ann Smith", "1,000") + entry("5", "Bob Jones", "2,500"),
+        },
+        {
+            "a seed with its champion field changed is no seed",
+            "2026-06-10 12:00:00",
+            entry(" 4", "nobody", "0"),
+            {{"Bob Jones", 2500}},
+            true,
+            entry(" 4", "nobody", "0") + entry("5", "Bob Jones", "2,500"),
+        },
     };
     for (const Case& c : cases) {
         GameFolder folder;
@@ -586,8 +595,14 @@ TEST(MonthCheck, RolloversTable) {
         ASSERT_EQ(r.exitCode, 0) << c.what << r.err;
         EXPECT_EQ(folder.read("hoardy.hof"), c.after) << c.what;
         EXPECT_FALSE(folder.exists("hoplayer.dta")) << c.what;
-        EXPECT_EQ(r.has("file remove hoardy.hof"), c.hallOfFameRemoved) << c.what;
-        EXPECT_TRUE(r.has("file remove hoplayer.dta")) << c.what;
+        // Never removed: replaced by the new history, the seed dropped there.
+        EXPECT_FALSE(r.has("file remove hoardy.hof")) << c.what;
+        EXPECT_FALSE(r.has("file append hoardy.hof")) << c.what;
+        int created = r.find("file create hoardy.tmp");
+        EXPECT_EQ(slice(r, created, 3),
+                  (std::vector<std::string>{"file create hoardy.tmp", "file remove hoplayer.dta",
+                                            "file rename hoardy.tmp"}))
+            << c.what;
         EXPECT_FALSE(folder.exists("hoardy.tmp")) << c.what;
         EXPECT_FALSE(folder.exists("ehoerror.log")) << c.what;
     }
@@ -612,11 +627,13 @@ TEST(MonthCheck, TheThirteenthRolloverKeepsTwelve) {
     std::string kept = twelve.substr(entries[0].size()) + entry("5", "Ann Smith", "12,500");
     EXPECT_EQ(folder.read("hoardy.hof"), kept);
     EXPECT_FALSE(folder.exists("hoardy.tmp"));
-    int append = r.find("file append hoardy.hof");
-    EXPECT_EQ(slice(r, append, 6),
-              (std::vector<std::string>{"file append hoardy.hof", "file remove hoplayer.dta",
-                                        "file open hoardy.hof", "file create hoardy.tmp",
-                                        "file remove hoardy.hof", "file rename hoardy.tmp"}));
+    // The champion entered and the oldest dropped in one new history, renamed over the old
+    // one after the player file is removed.
+    EXPECT_FALSE(r.has("file append hoardy.hof"));
+    int created = r.find("file create hoardy.tmp");
+    EXPECT_EQ(slice(r, created, 3),
+              (std::vector<std::string>{"file create hoardy.tmp", "file remove hoplayer.dta",
+                                        "file rename hoardy.tmp"}));
     // The trimmed file's newest entry is the champion line; the screen shows the twelve,
     // the oldest at the bottom.
     EXPECT_TRUE(r.has("text 5 32 14 0 0 Ann Smith - 12,500"));
@@ -632,16 +649,17 @@ TEST(MonthCheck, TheThirteenthRolloverKeepsTwelve) {
     EXPECT_EQ(r.trace[static_cast<size_t>(fame + 38)],
               "text 19 28 15 0 0 Press a key to continue...");
 
-    // Eleven entries and one more make twelve: no trimming.
+    // Eleven entries and one more make twelve: nothing dropped, the same replacement.
     GameFolder eleven;
     eleven.write("hoardy.hof", twelve.substr(entries[0].size()));
     eleven.write("hoplayer.dta", playerFile({{"Ann Smith", 12500}}));
     RunResult r11 = monthRun(eleven, "2026-06-01 07:00:00");
     EXPECT_EQ(eleven.read("hoardy.hof"), kept);
-    EXPECT_FALSE(r11.has("file create hoardy.tmp"));
+    EXPECT_TRUE(r11.has("file rename hoardy.tmp"));
+    EXPECT_FALSE(eleven.exists("hoardy.tmp"));
 }
 
-TEST(MonthCheck, RemovingASeedThatIsAlreadyGoneIsNoFailure) {
+TEST(MonthCheck, TheSeedIsDroppedWithoutARemovalThatCouldFail) {
     GameFolder folder;
     folder.write("hoardy.hof", entry(" 4", "Nobody", "0"));
     folder.write("hoplayer.dta", playerFile({{"Ann Smith", 12500}}));
@@ -649,18 +667,31 @@ TEST(MonthCheck, RemovingASeedThatIsAlreadyGoneIsNoFailure) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_FALSE(folder.exists("ehoerror.log"));
     EXPECT_TRUE(r.has("text 22 35 14 1 1 Select: [ ]"));
-    // The seed, not really removed, stays before the new entry.
-    EXPECT_EQ(folder.read("hoardy.hof"),
-              entry(" 4", "Nobody", "0") + entry("5", "Ann Smith", "12,500"));
+    EXPECT_FALSE(r.has("file remove hoardy.hof"));
+    EXPECT_EQ(folder.read("hoardy.hof"), entry("5", "Ann Smith", "12,500"));
     EXPECT_FALSE(folder.exists("hoplayer.dta"));
 
-    // The next month's check takes the file as it is: two entries, no seed to remove.
+    // The next month's check takes the file as it is: one entry and the new one.
     folder.write("hoplayer.dta", playerFile({{"Bob Jones", 500}}));
     RunResult july = monthRun(folder, "2026-07-01 00:00:30");
-    EXPECT_EQ(folder.read("hoardy.hof"), entry(" 4", "Nobody", "0") +
-                                             entry("5", "Ann Smith", "12,500") +
-                                             entry("6", "Bob Jones", "500"));
+    EXPECT_EQ(folder.read("hoardy.hof"),
+              entry("5", "Ann Smith", "12,500") + entry("6", "Bob Jones", "500"));
     EXPECT_FALSE(july.has("file remove hoardy.hof"));
+}
+
+TEST(MonthCheck, AnOpenThatFailsOnAnExistingHallOfFameKeepsItsHistory) {
+    GameFolder folder;
+    const std::string history = entry("3", "Zoe Ray", "7,500") + entry("4", "Ann Smith", "1,000");
+    folder.write("hoardy.hof", history);
+    folder.write("hoplayer.dta", playerFile({{"Bob Jones", 500}}));
+    RunResult r = monthRun(folder, "2026-05-14 10:00:30", "fail open hoardy.hof ENOENT\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The trap's "File not found" makes the file only where none is: the retry reads it.
+    EXPECT_EQ(folder.read("hoardy.hof"), history);
+    int created = r.find("file create hoardy.hof");
+    ASSERT_GE(created, 0);
+    EXPECT_EQ(r.trace[static_cast<size_t>(created + 1)], "file open hoardy.hof");
+    EXPECT_FALSE(folder.exists("ehoerror.log"));
 }
 
 TEST(HallOfFame, NewestAtTheTopWithoutNobodyAndQuotedCommasKept) {

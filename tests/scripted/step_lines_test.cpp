@@ -47,7 +47,8 @@ TEST(StepLines, KillstepEndsTheRunJustBeforeTheStep) {
     RunResult r = folder.run({"LOCAL"}, "tracesteps\nkillstep 9\n" + quitFromMenu);
     EXPECT_EQ(r.exitCode, 128 + SIGKILL);
     ASSERT_FALSE(r.trace.empty());
-    EXPECT_EQ(r.trace.back(), "step 9 open hoplayer.dta");
+    // The league's lock, taken before the player file is opened.
+    EXPECT_EQ(r.trace.back(), "step 9 lock hoardy.lck");
     EXPECT_FALSE(r.has("exit 0"));
     EXPECT_FALSE(folder.exists("hoplayer.dta"));  // the step that would make it never ran
 }

@@ -54,6 +54,10 @@ class PlayerFileTest : public ::testing::Test {
     void SetUp() override {
         platform_ = test::scriptedPlatform("");
         ASSERT_TRUE(platform_->trace().open("trace.txt"));
+        newRun();
+    }
+    // A run of its own: it remembers nothing of the player file from an earlier case.
+    void newRun() {
         run_ = std::make_unique<test::LocalRun>(*platform_);
         run_->showTitle();
     }
@@ -223,6 +227,8 @@ TEST_F(PlayerFileTest, BookingsOfAGamesEnd) {
         {"an unpenalised forfeit writes nothing", 7000, 512, Op::forfeit, 0, 7000, 512, false},
     };
     for (const Case& c : cases) {
+        // Each case a game's end in a run that holds the record as the file holds it.
+        newRun();
         PlayerRecord caller = record("Ann Lee", c.scoreBefore, c.wonLostBefore, "05-14-2026");
         caller.gamesToday = 2;
         const std::string before = bytesOf({record("Bo Diddley", 50), caller});

@@ -21,6 +21,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "platform/real/TerminalInput.h"
 #include "platform/script/Script.h"
 #include "support/Scripted.h"
 #include "support/StepFailures.h"
@@ -311,14 +312,15 @@ TEST_F(SafeFilesTest, ALockKeptAcrossAProgramStartIsHeldUntilThatProgramEnds) {
 
 TEST(FileLocks, TracedAndFailedByTheScriptedMode) {
     test::TempFolder folder;
-    auto platform = test::scriptedPlatform("fail lock hoardy.lck EAGAIN\n");
+    auto platform = test::scriptedPlatform("tracesteps\nfail lock hoardy.lck EAGAIN\n");
     ASSERT_TRUE(platform->trace().open("trace.txt"));
     Files files(*platform);
     EXPECT_EQ(failureOf([&] { files.lock("hoardy.lck"); }), 70);
     EXPECT_EQ(files.lastFileName(), "hoardy.lck");
     EXPECT_TRUE(files.lock("hoardy.lck").held());
     platform->trace().flush();
-    EXPECT_EQ(test::readFile("trace.txt"), "file lock hoardy.lck\nfile lock hoardy.lck\n");
+    // Numbered steps with no `file` line: a run's `file` lines stay those of its files.
+    EXPECT_EQ(test::readFile("trace.txt"), "step 1 lock hoardy.lck\nstep 2 lock hoardy.lck\n");
 }
 
 // ---- Signals ----
@@ -364,6 +366,23 @@ TEST(Signals, AWriteIntoAClosedPipeFailsWithEpipe) {
         close(ends[0]);
         char byte = 'x';
         return write(ends[1], &byte, 1) < 0 && errno == EPIPE ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Signals, ALineEntryOnTheTerminalEndsWhenTheBoardEndsTheNode) {
+    int status = inChild([] {
+        // A wait that never ends is killed, and fails the test, rather than left running.
+        alarm(60);
+        // Standard input a pipe that stays open and never brings a line end.
+        int ends[2];
+        if (pipe(ends) != 0 || dup2(ends[0], STDIN_FILENO) < 0) return 1;
+        platform::watchForHangUp();
+        platform::real::TerminalInput input;
+        if (write(ends[1], "ann", 3) != 3) return 2;
+        raise(SIGTERM);
+        return input.readLine() ? 3 : 0;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -8,9 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Signals.h"
+
 namespace ehoardy::platform::real {
 
 static_assert(sizeof(termios) <= 128, "room for the terminal settings");
+
+// How often a line entry that waits on the terminal looks whether the board ended the node.
+constexpr int hangUpLookMs = 1000;
 
 TerminalInput::TerminalInput() {
     isTerminal_ = isatty(STDIN_FILENO) != 0;
@@ -128,8 +133,11 @@ std::optional<std::string> TerminalInput::readLine() {
             bytes_.clear();
             return line;
         }
+        // The board ending the node (SIGHUP, SIGTERM) ends the entry as a closed input does;
+        // the wait wakes now and then, as a signal just before it would not end it.
+        if (callerLeft()) return std::nullopt;
         pollfd fd{STDIN_FILENO, POLLIN, 0};
-        poll(&fd, 1, -1);
+        poll(&fd, 1, hangUpLookMs);
         readAvailable();
     }
 }
