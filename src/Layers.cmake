@@ -59,7 +59,8 @@ target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LI
 ehoardy_layer(rules
     SOURCES
         Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
-        DayCounters.cpp Dice.cpp DoorSysFormat.cpp DorInfoFormat.cpp DropFileFormats.cpp
+        DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
+        DropFileFormats.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
         NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
         RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
