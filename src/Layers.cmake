@@ -45,10 +45,13 @@ ehoardy_layer(platform
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
         MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp QuietStandardError.cpp
         SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
-        line/CallerLine.cpp line/DescriptorLine.cpp line/RawTerminal.cpp line/SocketLine.cpp
+        line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
+        line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
+        line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
         line/TelnetFilter.cpp line/TerminalKeys.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp
-        script/Script.cpp script/ScriptRunner.cpp script/ScriptedPlatform.cpp
+        script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
+        script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
         sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -78,7 +81,7 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        InstructionsFile.cpp PlayerFile.cpp
+        HandOffReading.cpp InstructionsFile.cpp PlayerFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 
