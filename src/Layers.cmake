@@ -112,7 +112,9 @@ ehoardy_layer(ega
 # The remote front-end's parts: the cell screen, its encoder for the caller's terminal, its
 # colours and its pictures.
 ehoardy_layer(remote
-    SOURCES AnsiColours.cpp CellScreen.cpp CodePage437.cpp TerminalEncoder.cpp TerminalShot.cpp
+    SOURCES
+        AnsiColours.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp TerminalEncoder.cpp
+        TerminalShot.cpp
     USES session display rules platform shared
     LINKS ehoardy_display)
 

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // A write past the file-size limit or into a closed pipe goes to the error trap as a
     // failed step instead of killing the run half-way through a file.
     platform::ignoreFileSizeAndPipeSignals();
+    // The board hanging up (SIGHUP) or ending the node (SIGTERM) is the caller leaving.
+    platform::watchForHangUp();
     auto choice =
         platform::makePlatform(platform::Environment::fromProcess(), display::glyphTable(14));
     if (!choice.error.empty()) {

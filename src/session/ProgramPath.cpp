@@ -171,7 +171,7 @@ void runProgram(Run& run, const std::string& typedCommandLine) {
 }
 
 void runRemoteProgram(Run& run) {
-    startUpFromHandOff(run);
+    startUpRemote(run);
     fromTitle(run);
 }
 

@@ -54,10 +54,15 @@ bool startUp(Run& run, const std::string& typedCommandLine) {
     return true;
 }
 
-void startUpFromHandOff(Run& run) {
-    beginRun(run);
+rules::Caller callerFromHandOff(Run& run) {
     files::readHandOff(run.folder(), run.caller);
+    // The next caller's hand-off may go on once this one's file is read.
     platform::line::releaseHandOffLock();
+    return run.caller;
+}
+
+void startUpRemote(Run& run) {
+    beginRun(run);
     countPlayers(run);
     setUpScreen(run);
 }

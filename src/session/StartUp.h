@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "rules/Caller.h"
+
 namespace ehoardy::session {
 
 class Run;
@@ -12,9 +14,11 @@ class Run;
 // True when the caller plays here; false when the program is to end (the usage text, the
 // credits, no name entered, the caller handed to the remote edition).
 bool startUp(Run& run, const std::string& typedCommandLine);
-// The remote edition's start-up: the same steps with the caller from the hand-off file
-// instead of the command line (the hand-off's lock released once it is read), and the
-// caller's screen set up.
-void startUpFromHandOff(Run& run);
+// The remote edition's caller, from the hand-off file (its lock released once it is read).
+// The run needs no screen for it: a failure is told in plain text.
+rules::Caller callerFromHandOff(Run& run);
+// The remote edition's start-up once its caller is in the run: the same steps as at the
+// console without the caller's identification and the hand-off, and the caller's screen.
+void startUpRemote(Run& run);
 
 }  // namespace ehoardy::session

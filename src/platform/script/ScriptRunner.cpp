@@ -200,6 +200,9 @@ MouseReading ScriptRunner::readMouse() {
 }
 
 std::optional<Arrival> ScriptRunner::takeArrival() {
+    // A caller's line has no mouse: a click is passed over as soon as it is reached.
+    while (!exhausted() && lines_[position_].kind == LineKind::click)
+        delivered();
     if (exhausted()) return std::nullopt;
     const ScriptLine& line = lines_[position_];
     Arrival arrival;

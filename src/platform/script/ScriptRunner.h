@@ -57,7 +57,7 @@ class ScriptRunner {
     std::optional<std::string> takeLine();
     MouseReading readMouse();
     // The remote edition's input: the bytes of one key of a key line, of a type line or of a
-    // bytes line, or a hangup.
+    // bytes line, or a hangup. Click lines are passed over: the caller's line has no mouse.
     std::optional<Arrival> takeArrival();
 
     // The number of the line after the last one whose input was delivered or whose until was
