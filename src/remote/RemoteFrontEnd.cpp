@@ -35,6 +35,7 @@ class CallerScreen : public RemoteFrontEnd {
     session::FrontEnd parts() override { return {board_, screens_, pointer_}; }
 
     void flush() override {
+        if (!screen_.started()) return;
         std::string bytes;
         if (encoder_) {
             if (wholeSend_) encoder_->redrawAll();

@@ -131,11 +131,14 @@ class RemoteScreen {
     void showStatusLine(bool on) { statusShown_ = on; }
     bool statusLineShown() const { return statusShown_; }
 
-    // A new screen of a kind (plain text prints a new screen whole).
+    // A new screen of a kind (plain text prints a new screen whole). Until the first, the
+    // caller's screen is the console's plain text, which nothing may clear.
     void begin(ScreenKind kind) {
         kind_ = kind;
         ++screenNumber_;
+        started_ = true;
     }
+    bool started() const { return started_; }
 
     const CellScreen& cells() const { return cells_; }
     const CellScreen& texts() const { return texts_; }
@@ -158,6 +161,7 @@ class RemoteScreen {
     bool statusShown_ = true;
     ScreenKind kind_ = ScreenKind::page;
     int screenNumber_ = 0;
+    bool started_ = false;
     BoardValues board_;
 };
 

@@ -15,6 +15,8 @@
 
 #include "remote/DieFaces.h"
 #include "remote/RemoteFrontEnd.h"
+#include "session/GameBoard.h"
+#include "session/Run.h"
 #include "session/ScreenTexts.h"
 #include "support/BoardDraws.h"
 #include "support/ByteText.h"
@@ -279,6 +281,9 @@ void drawTitleAndMenu(Caller& c) {
 TEST_F(RemoteFrontEndTest, TitleAndMenuWithTheKeyEchoed) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
+        // Before the screen is set up the caller has the console's lines: nothing clears them.
+        c.frontEnd->flush();
+        EXPECT_TRUE(c.sends.empty()) << setting.name;
         drawTitleAndMenu(c);
         c.flush("menu");
         EXPECT_EQ(c.shownRow(7, 20, 11), "H O A R D Y") << setting.name;
@@ -579,6 +584,43 @@ TEST_F(RemoteFrontEndTest, ShotIsAPngOfTheCallersScreen) {
     EXPECT_EQ(pixel(7, 39, 0, 0), 0xAAAAAA);   // a die on the table: light grey
     EXPECT_EQ(pixel(12, 70, 0, 0), 0x00AA00);  // the felt: green
     EXPECT_FALSE(c.frontEnd->writeShot(c.folder.file("missing/board.png").string()));
+}
+
+// The program's own drawing of the board, in its order, from a game in play: a selected die,
+// two set aside, the keyboard selection on the middle die.
+TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
+    for (const Setting& setting : codeSettings) {
+        Caller c(setting);
+        session::Run run(*platform, c.frontEnd->parts());
+        run.caller.info.setFullName("Ann Smith");
+        run.caller.info.minutesLeft = 3;
+        run.league.callerRecord.name = "Ann Smith" + std::string(16, ' ');
+        run.game.grid.at(1, 1) = 11;  // a 1 selected
+        run.game.grid.at(1, 2) = -5;  // set aside
+        run.game.grid.at(1, 3) = -5;
+        for (int row = 2; row <= 3; ++row)
+            for (int column = 1; column <= 3; ++column)
+                run.game.grid.at(row, column) = static_cast<int16_t>(row + column);
+        run.game.selection = {2, 2};
+        session::drawBoard(run);
+        session::showSelectionFrame(run);
+        session::message(run, "Make your selection(s)");
+        c.flush("the program's board");
+        EXPECT_EQ(c.shown().at(8, 42).background, dieYellow) << setting.name;
+        EXPECT_EQ(c.shown().at(8, 54).background, felt) << setting.name;
+        EXPECT_EQ(c.shown().at(8, 66).background, felt) << setting.name;
+        EXPECT_EQ(c.shown().at(12, 54).background, dieWhite) << setting.name;
+        EXPECT_EQ(c.shown().at(10, 50).code, 218) << setting.name;
+        // Under 4 minutes the board's minutes are red.
+        EXPECT_EQ(c.shownRow(3, 21, 2), " 3") << setting.name;
+        EXPECT_EQ(c.shown().at(3, 22).foreground, 4) << setting.name;
+        EXPECT_EQ(c.shownRow(2, texts::playerNameColumn(9), 9), "Ann Smith") << setting.name;
+        EXPECT_EQ(c.shownRow(24, 2, 9), "Ann Smith") << setting.name;
+        std::vector<std::string> lines = c.traceLines();
+        std::string shown =
+            "text 3 " + std::to_string(texts::messageColumn(22)) + " 15 2 0 Make your selection(s)";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << setting.name;
+    }
 }
 
 TEST(RemoteFrontEnd, HasNoPointer) {
