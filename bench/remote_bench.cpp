@@ -61,6 +61,8 @@ void BM_RemoteBoardBytes(benchmark::State& state) {
         roll = caller.flush();
     }
     state.SetLabel(setting.label);
+    // A 2400-baud caller gets a roll's update in about three seconds at the most.
+    if (roll > 800) state.SkipWithError("a roll's update is over 800 bytes");
     state.counters["board_bytes"] = static_cast<double>(board);
     state.counters["roll_bytes"] = static_cast<double>(roll);
 }

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "remote/CodePage437.h"
 #include "remote/DieFaces.h"
+#include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
@@ -620,6 +622,44 @@ TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
         std::string shown =
             "text 3 " + std::to_string(texts::messageColumn(22)) + " 15 2 0 Make your selection(s)";
         EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << setting.name;
+    }
+}
+
+TEST(PlainText, DiceAndLineBytes) {
+    struct DieCase {
+        DieShown die;
+        bool chosen;
+        const char* text;
+    };
+    const DieCase dice[] = {
+        {{DieLook::normal, 4}, false, " 4  "},      {{DieLook::normal, 4}, true, "[4 ]"},
+        {{DieLook::highlighted, 5}, false, " 5* "}, {{DieLook::highlighted, 5}, true, "[5*]"},
+        {{DieLook::erased, 0}, false, " .  "},      {{DieLook::erased, 0}, true, "[. ]"},
+    };
+    for (const DieCase& d : dice)
+        EXPECT_EQ(plainDie(d.die, d.chosen), d.text) << d.text;
+    struct LineCase {
+        std::string line;
+        CharacterSet characters;
+        std::string bytes;
+    };
+    const LineCase lines[] = {
+        {"Play again? (Y/n)", CharacterSet::codePage437, "Play again? (Y/n)\r\n"},
+        {"", CharacterSet::utf8, "\r\n"},
+        // A name in code page 437: as it is, or in UTF-8.
+        {"Ren\x82", CharacterSet::codePage437, "Ren\x82\r\n"},
+        {"Ren\x82", CharacterSet::utf8, "Ren\xC3\xA9\r\n"},
+        // Control codes never reach the line: escape, ^V, ^L, ^Y, bell as look-alikes.
+        {"a\x1b\x16\x0c\x19\x07z", CharacterSet::codePage437,
+         std::string("a") + static_cast<char>(printableCode(27)) +
+             static_cast<char>(printableCode(22)) + static_cast<char>(printableCode(12)) +
+             static_cast<char>(printableCode(25)) + static_cast<char>(249) + "z\r\n"},
+    };
+    for (const LineCase& l : lines) {
+        std::string bytes = plainBytes(l.line, l.characters);
+        EXPECT_EQ(test::shownBytes(bytes), test::shownBytes(l.bytes)) << l.line;
+        for (char c : bytes.substr(0, bytes.size() - 2))
+            EXPECT_GE(static_cast<uint8_t>(c), 32) << test::shownBytes(l.line);
     }
 }
 
