@@ -17,8 +17,8 @@ namespace pic = display::boardPicture;
 namespace {
 
 // The frames on the board's colour: the console's green lines would not show on a felt that
-// the terminal shows green too.
-constexpr int frameColour = a::grey;
+// the terminal shows green too, so they are light green.
+constexpr int frameColour = a::frameGreen;
 
 void scorePanel(RemoteScreen& s) {
     s.fill(1, 1, layout::panelBottom, layout::panelRight, a::grey);
@@ -86,7 +86,7 @@ void pointsTable(RemoteScreen& s) {
 
 void messageFrame(RemoteScreen& s) {
     s.box(layout::messageFrameTop, layout::messageFrameLeft, layout::messageFrameBottom,
-          layout::messageFrameRight, a::darkBlue, a::felt, BoxLines::single);
+          layout::messageFrameRight, frameColour, a::felt, BoxLines::single);
 }
 
 // The row and column numbers, as Ctrl+V takes them, beside the middle of each die.

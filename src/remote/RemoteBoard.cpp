@@ -146,7 +146,7 @@ void RemoteBoard::clearMessage() {
             layout::messageFrameRight - 1, a::felt);
     // A message of 47 or more characters reaches the frame's sides.
     for (int column : {layout::messageFrameLeft, layout::messageFrameRight})
-        s_.artCell(texts::messageRow, column, glyph::vertical, a::darkBlue, a::felt);
+        s_.artCell(texts::messageRow, column, glyph::vertical, a::frameGreen, a::felt);
 }
 
 void RemoteBoard::message(std::string_view text) {

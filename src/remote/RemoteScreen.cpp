@@ -11,6 +11,8 @@ namespace ehoardy::remote {
 namespace texts = session::texts;
 
 int terminalColour(int attribute) {
+    constexpr int lightGreen = 10;
+    if (attribute == attribute::frameGreen) return lightGreen;
     return gameAttributeColours()[static_cast<size_t>(attribute & 15)];
 }
 

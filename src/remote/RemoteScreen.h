@@ -31,6 +31,9 @@ constexpr int blue = 12;
 constexpr int darkBlue = 13;
 constexpr int yellow = 14;
 constexpr int brightWhite = 15;
+// Not one of the game's: the light green of the board's frames, lighter than the felt as the
+// console's green lines are lighter than its darker felt.
+constexpr int frameGreen = 16;
 }  // namespace attribute
 
 // Code-page-437 box-drawing and block characters.
@@ -165,7 +168,7 @@ class RemoteScreen {
     BoardValues board_;
 };
 
-// The terminal colour of a game attribute.
+// The terminal colour of a game attribute (or of `attribute::frameGreen`).
 int terminalColour(int attribute);
 
 }  // namespace ehoardy::remote
