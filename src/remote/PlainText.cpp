@@ -82,7 +82,7 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
 std::vector<Part> pageParts(const RemoteScreen& screen) {
     std::vector<Part> parts;
     for (int row = 1; row <= RemoteScreen::lastRow; ++row)
-        parts.push_back({"row " + numberText(row), {rowText(screen.texts(), row, 1)}});
+        parts.push_back({"row " + to_string(row), {rowText(screen.texts(), row, 1)}});
     return parts;
 }
 
@@ -113,7 +113,7 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen) {
     bool page = screen.kind() == ScreenKind::page;
     std::vector<Part> parts = page ? pageParts(screen) : boardParts(screen);
     // The status line goes with a new page only: its minutes would print a line a minute.
-    const std::string statusKey = "row " + numberText(RemoteScreen::statusRow);
+    const std::string statusKey = "row " + to_string(RemoteScreen::statusRow);
     auto isStatus = [&](const Part& part) {
         return page && screen.statusLineShown() && part.key == statusKey;
     };
