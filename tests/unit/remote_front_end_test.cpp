@@ -19,6 +19,7 @@
 #include "remote/RemoteFrontEnd.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
+#include "session/ScoreScreens.h"
 #include "session/ScreenTexts.h"
 #include "support/BoardDraws.h"
 #include "support/ByteText.h"
@@ -623,6 +624,31 @@ TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
             "text 3 " + std::to_string(texts::messageColumn(22)) + " 15 2 0 Make your selection(s)";
         EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << setting.name;
     }
+}
+
+// The program's instructions from the game's own file, a key at each page's end: no status
+// line is drawn on their pages, though the program asks for it after each prompt.
+TEST(RemoteFrontEndSession, InstructionsFromTheGamesFileShowNoStatusLine) {
+    test::TempFolder folder;
+    test::writeFile("hoplayer.doc",
+                    test::readFile(std::string(EHOARDY_GAME_DIR) + "/hoplayer.doc"));
+    auto platform = test::scriptedPlatform("key a\nkey a\nkey a\nkey a\nkey a\nkey a\n");
+    Caller c(codeSettings[2]);
+    session::Run run(*platform, c.frontEnd->parts());
+    run.caller.info.setFullName("Ann Smith");
+    run.caller.info.minutesLeft = 41;
+    c.screens().setUp();
+    session::showInstructions(run);
+    c.flush("the last page");
+    EXPECT_EQ(c.shownRow(24, 28, 26), "Press a key to continue...");
+    EXPECT_EQ(c.shownRow(24, 1, 27), std::string(27, ' '));
+    EXPECT_EQ(c.shownRow(24, 54, 26), std::string(26, ' '));
+    int prompts = 0;
+    for (const std::string& line : c.traceLines()) {
+        EXPECT_EQ(line.find("Ann Smith"), std::string::npos) << line;
+        if (line.rfind("text 24 28 ", 0) == 0) ++prompts;
+    }
+    EXPECT_EQ(prompts, 6);
 }
 
 TEST(PlainText, DiceAndLineBytes) {
