@@ -1,6 +1,8 @@
 // Lines of plain text from the caller's screen, and their bytes.
 #include "remote/PlainText.h"
 
+#include <algorithm>
+
 #include "remote/BoardLayout.h"
 #include "remote/CodePage437.h"
 #include "session/ScreenTexts.h"
@@ -117,6 +119,8 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen) {
     auto isStatus = [&](const Part& part) {
         return page && screen.statusLineShown() && part.key == statusKey;
     };
+    // It heads the page, so that the prompt is the last line sent.
+    std::stable_partition(parts.begin(), parts.end(), isStatus);
     // A page's prompt: its lowest row of text besides the status line.
     const Part* prompt = nullptr;
     if (page)

@@ -20,8 +20,9 @@ std::string plainDie(const DieShown& die, bool chosen);
 
 class PlainText {
   public:
-    // The lines to send now, in screen order: on a new screen all of it, else each part
-    // whose text changed (a page's prompt row again with any change above it).
+    // The lines to send now, in screen order: on a new screen all of it (a page's status
+    // line first), else each part whose text changed (a page's prompt row again with any
+    // change above it).
     std::vector<std::string> update(const RemoteScreen& screen);
 
   private:

@@ -17,6 +17,7 @@
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
+#include "rules/PlayerRecord.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
 #include "session/ScoreScreens.h"
@@ -649,6 +650,51 @@ TEST(RemoteFrontEndSession, InstructionsFromTheGamesFileShowNoStatusLine) {
         if (line.rfind("text 24 28 ", 0) == 0) ++prompts;
     }
     EXPECT_EQ(prompts, 6);
+}
+
+// The program's high scores of a league of 14 from its player file: a full page, "C", the
+// last four, the hall of fame's question answered "N".
+TEST(RemoteFrontEndSession, HighScoresOfALeaguePageByPage) {
+    for (const Setting& setting :
+         {codeSettings[0], Setting{Terminal::plain, CharacterSet::codePage437, "plain"}}) {
+        test::TempFolder folder;
+        std::string league;
+        for (int i = 1; i <= 14; ++i) {
+            rules::PlayerRecord r;
+            r.name = "Player " + std::to_string(i);
+            r.name.resize(rules::PlayerRecord::nameWidth, ' ');
+            r.lastDate = "05-13-2026";
+            r.monthScore = 1000 * (15 - i);
+            r.wonLost = 2 * 512 + 1;
+            auto encoded = r.encode();
+            league.append(encoded.begin(), encoded.end());
+        }
+        test::writeFile("hoplayer.dta", league);
+        auto platform = test::scriptedPlatform("key C\nkey N\n");
+        Caller c(setting);
+        session::Run run(*platform, c.frontEnd->parts());
+        run.caller.info.setFullName("Ann Smith");
+        run.caller.info.minutesLeft = 41;
+        run.league.playerCount = 14;
+        c.screens().setUp();
+        session::showHighScores(run);
+        c.flush("after the question");
+        if (setting.terminal == Terminal::plain) {
+            EXPECT_NE(c.everything.find("Player 14"), std::string::npos) << c.everything;
+            EXPECT_TRUE(c.everything.ends_with("View Hall of Fame? (y/N)\r\n")) << c.everything;
+            continue;
+        }
+        EXPECT_EQ(c.shownRow(11, 2, 13), " 11  Player 1") << c.shownRow(11, 1, 40);
+        EXPECT_EQ(c.shownRow(14, 2, 13), " 14  Player 1") << c.shownRow(14, 1, 40);
+        EXPECT_EQ(c.shownRow(15, 1, 80), std::string(80, ' '));
+        EXPECT_EQ(c.shownRow(22, 29, 24), "View Hall of Fame? (y/N)");
+        EXPECT_EQ(c.shownRow(24, 2, 9), "Ann Smith");
+        int standings = 0;
+        for (const std::string& line : c.traceLines())
+            if (line.rfind("text ", 0) == 0 && line.find(" Player ") != std::string::npos)
+                ++standings;
+        EXPECT_EQ(standings, 14);
+    }
 }
 
 TEST(PlainText, DiceAndLineBytes) {
