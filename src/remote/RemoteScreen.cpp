@@ -1,6 +1,7 @@
 // Texts, cells, frames and plain printing on the caller's screen, and the status line.
 #include "remote/RemoteScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "remote/AnsiColours.h"
@@ -80,7 +81,7 @@ void RemoteScreen::clear() {
 }
 
 void RemoteScreen::locate(int row, int column) {
-    cursorRow_ = row;
+    cursorRow_ = std::clamp(row, 1, lastRow);
     cursorColumn_ = column;
 }
 

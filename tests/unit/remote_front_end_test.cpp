@@ -1,7 +1,9 @@
 // The remote front-end as the program draws through it: the screens reach a strict ANSI or
 // AVATAR terminal cell for cell, with the console's texts at its rows and columns, nothing on
 // row 25, only the changes sent and the whole screen after a board opened; plain text as
-// lines without a code; the trace's text lines; the caller's screen as a PNG.
+// lines without a code; the trace's text lines; the caller's screen as a PNG. The program's
+// own steps (the board of a game in play, the instructions from the game's file, the high
+// scores from a player file) draw through it too.
 #include <gtest/gtest.h>
 
 #include <png.h>
