@@ -109,14 +109,16 @@ ehoardy_layer(ega
     USES session display rules platform shared
     LINKS ehoardy_session ehoardy_display)
 
-# The remote front-end's parts: the cell screen, its encoder for the caller's terminal, its
-# colours and its pictures.
+# The remote front-end: the board, the screens and the pointer as cells of the caller's screen,
+# sent by the encoder for the caller's terminal or as plain lines; its colours and pictures.
 ehoardy_layer(remote
     SOURCES
-        AnsiColours.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp TerminalEncoder.cpp
+        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp
+        DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
+        RemoteScreens.cpp TerminalEncoder.cpp
         TerminalShot.cpp
     USES session display rules platform shared
-    LINKS ehoardy_display)
+    LINKS ehoardy_session ehoardy_display)
 
 # Every layer, for the entries, the tools, the tests and the benchmarks that use them.
 set(EHOARDY_LAYERS shared platform rules trap files session display ega remote)
