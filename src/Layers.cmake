@@ -43,8 +43,9 @@ ehoardy_layer(shared SOURCES ErrorNumbers.cpp Text.cpp)
 ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
-        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp QuietStandardError.cpp
-        SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
+        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
+        QuietStandardError.cpp SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp
+        Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
@@ -115,8 +116,7 @@ ehoardy_layer(remote
     SOURCES
         AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
-        RemoteScreens.cpp TerminalEncoder.cpp
-        TerminalShot.cpp
+        RemoteScreens.cpp TerminalEncoder.cpp TerminalShot.cpp
     USES session display rules platform shared
     LINKS ehoardy_session ehoardy_display)
 
