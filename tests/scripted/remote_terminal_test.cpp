@@ -113,6 +113,9 @@ TEST(RemoteTerminal, AGameToItsEndThenTheEndOfPlayQuestions) {
     TmuxTerminal terminal(paneCommand(), folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
+    // The quickest delay, so that the computer's turns do not wait.
+    ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
+    terminal.keys(">>>>");
     // Without a script the dice are the real ones: the player's first prompt comes after a
     // roll (or two, or after the computer's turn). The player selects and then quits the game.
     bool prompted = waitFor(
