@@ -1,6 +1,8 @@
 // The remote edition on a real terminal (tmux on a pseudo-terminal), as a caller of a board
-// that runs its doors on standard I/O: the menu and the high scores, a game to its end, and
-// the pane killed in mid-game. Keys are typed with send-keys and the screen is read back.
+// that runs its doors on standard I/O: the menu and the high scores, a whole game to a win, a
+// forfeit, the terminal put back at every end, and the pane killed in mid-game. Keys are typed with
+// send-keys and the screen is read back; the dice are the real ones (no script), so the tests
+// answer what the game asks.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -58,9 +60,10 @@ size_t columnOf(const std::string& line, const std::string& text) {
 
 // The program in the pane, the terminal's settings kept before and after it in the folder.
 // The pane is a UTF-8 terminal, as a caller's terminal outside a board is.
-std::string paneCommand(bool execProgram = false) {
+// `variables` are more of the program's environment (NAME=VALUE ...).
+std::string paneCommand(bool execProgram = false, const std::string& variables = "") {
     std::string program =
-        std::string("env ASAN_OPTIONS=detect_leaks=0 HOARDY_CHARSET=utf-8 ") + HOARDY_BINARY;
+        "env ASAN_OPTIONS=detect_leaks=0 HOARDY_CHARSET=utf-8 " + variables + " " + HOARDY_BINARY;
     if (execProgram) return "stty -g > stty.before; exec " + program;
     return "stty -g > stty.before; " + program + "; stty -g > stty.after; sleep 60";
 }
@@ -106,16 +109,16 @@ TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
 }
 
-TEST(RemoteTerminal, AGameToItsEndThenTheEndOfPlayQuestions) {
+TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     if (!canRun()) GTEST_SKIP() << "tmux is needed";
     GameFolder folder;
     folder.write("horemote.dta", handOffFile());
     TmuxTerminal terminal(paneCommand(), folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
-    // The quickest delay, so that the computer's turns do not wait.
+    // The shortest delay ("<"), so that the computer's turns do not wait.
     ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
-    terminal.keys(">>>>");
+    terminal.keys("<<<<");
     // Without a script the dice are the real ones: the player's first prompt comes after a
     // roll (or two, or after the computer's turn). The player selects and then quits the game.
     bool prompted = waitFor(
@@ -145,6 +148,61 @@ TEST(RemoteTerminal, AGameToItsEndThenTheEndOfPlayQuestions) {
     ASSERT_EQ(players.size(), 53u);
     EXPECT_EQ(players.substr(0, 25), "Ann Lee                  ");
     EXPECT_FALSE(folder.read("hotopten.ans").empty());
+}
+
+// How many trace lines of the file at `path` start with `prefix`.
+int tracedLines(const fs::path& path, const std::string& prefix) {
+    std::ifstream in(path);
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+TEST(RemoteTerminal, AWholeGamePlayedToItsWin) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    GameFolder folder;
+    folder.write("horemote.dta", handOffFile());
+    fs::path trace = folder.file("trace.txt");
+    TmuxTerminal terminal(paneCommand(false, "EHOARDY_TRACE='" + trace.string() + "'"),
+                          folder.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
+    terminal.keys("1");
+    ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
+    terminal.keys("<<<<");
+    // The player takes every scoring die and banks at once, and passes a lucky roll, until
+    // one side has won: the trace tells each new question.
+    int answered = 0;
+    int lucky = 0;
+    bool over = waitFor(
+        [&] {
+            if (tracedLines(trace, "message Play again? (Y/n)") > 0) return true;
+            int asked = tracedLines(trace, "message Make your selection(s)");
+            if (asked > answered) {
+                answered = asked;
+                terminal.keys("ae");
+            }
+            int luckyAsked = tracedLines(trace, "message Lucky!");
+            if (luckyAsked > lucky) {
+                lucky = luckyAsked;
+                terminal.keys("p");
+            }
+            return false;
+        },
+        100s);
+    ASSERT_TRUE(over) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(terminal.waitForScreen("Game over. View High Scores? (Y/n)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(waitFor([&] { return folder.exists("stty.after"); }, 30s)) << terminal.screen();
+    EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
+    // The game's end booked: one game won or lost.
+    std::string players = folder.read("hoplayer.dta");
+    ASSERT_EQ(players.size(), 53u);
+    auto record = rules::PlayerRecord::decode(reinterpret_cast<const uint8_t*>(players.data()));
+    EXPECT_EQ(record.wins() + record.losses(), 1);
 }
 
 TEST(RemoteTerminal, APaneKilledInMidGameEndsTheProgramWithTheFilesWhole) {
