@@ -113,8 +113,8 @@ TEST(RemoteSocket, TheCallerClosingTheSocketIsTheCallerLeaving) {
     Caller caller(c.pair[0]);
     ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
     caller.send("1");
-    // The game has started once its booking is in the player file.
-    ASSERT_TRUE(waitFor([&] { return c.folder.exists("hoplayer.dta"); }, 20s));
+    // The game has started once its booking is in the player file (made empty at the start).
+    ASSERT_TRUE(waitFor([&] { return c.folder.read("hoplayer.dta").size() == 53; }, 20s));
     caller.receiveUntil("the board is drawn", 500ms);
     caller.hangUp();
     RunResult run = c.folder.finish(c.started, {.timeLimit = 30s});

@@ -117,7 +117,7 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
     // The shortest delay ("<"), so that the computer's turns do not wait.
-    ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
     terminal.keys("<<<<");
     // Without a script the dice are the real ones: the player's first prompt comes after a
     // roll (or two, or after the computer's turn). The player selects and then quits the game.
@@ -168,7 +168,7 @@ TEST(RemoteTerminal, AWholeGamePlayedToItsWin) {
                           folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
-    ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
     terminal.keys("<<<<");
     // The player takes every scoring die and banks at once, and passes a lucky roll, until
     // one side has won: the trace tells each new question.
@@ -214,7 +214,7 @@ TEST(RemoteTerminal, APaneKilledInMidGameEndsTheProgramWithTheFilesWhole) {
     int pid = terminal.panePid();
     ASSERT_GT(pid, 0);
     terminal.keys("1");
-    ASSERT_TRUE(waitFor([&] { return folder.exists("hoplayer.dta"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
     ASSERT_TRUE(terminal.waitForScreen("Make your selection(s)", 60s) ||
                 terminal.waitForScreen("Computer", 1s))
         << terminal.screen();
