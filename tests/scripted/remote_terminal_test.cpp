@@ -68,6 +68,12 @@ std::string paneCommand(bool execProgram = false, const std::string& variables =
     return "stty -g > stty.before; " + program + "; stty -g > stty.after; sleep 60";
 }
 
+// The terminal's settings were kept after the program ended (the shell writes them whole).
+bool settingsAfter(const GameFolder& folder) {
+    std::string settings = folder.read("stty.after");
+    return !settings.empty() && settings.back() == '\n';
+}
+
 bool canRun() {
     return onPath("tmux");
 }
@@ -104,7 +110,7 @@ TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("4");
     ASSERT_TRUE(terminal.waitForScreen("Thanks for playing, ")) << terminal.screen();
-    ASSERT_TRUE(waitFor([&] { return folder.exists("stty.after"); }, 20s));
+    ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 20s));
     // The terminal's settings are as they were before the program.
     EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
 }
@@ -141,7 +147,7 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
     terminal.keys("n");
     ASSERT_TRUE(terminal.waitForScreen("Thanks for playing, ")) << terminal.screen();
-    ASSERT_TRUE(waitFor([&] { return folder.exists("stty.after"); }, 30s)) << terminal.screen();
+    ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 30s)) << terminal.screen();
     EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
     // The game booked, the bulletins written.
     std::string players = folder.read("hoplayer.dta");
@@ -196,7 +202,7 @@ TEST(RemoteTerminal, AWholeGamePlayedToItsWin) {
     terminal.keys("n");
     ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
     terminal.keys("n");
-    ASSERT_TRUE(waitFor([&] { return folder.exists("stty.after"); }, 30s)) << terminal.screen();
+    ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 30s)) << terminal.screen();
     EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
     // The game's end booked: one game won or lost.
     std::string players = folder.read("hoplayer.dta");
@@ -263,7 +269,7 @@ TEST(RemoteTerminal, TheTerminalIsPutBackAtEveryEnd) {
             ASSERT_TRUE(waitFor([&] { return (program = childOf(terminal.panePid())) > 0; }, 10s));
             kill(program, c.signal);
         }
-        ASSERT_TRUE(waitFor([&] { return folder.exists("stty.after"); }, 30s))
+        ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 30s))
             << c.name << terminal.screen();
         EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before")) << c.name;
     }
