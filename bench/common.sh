@@ -51,6 +51,41 @@ compile_c() {
     cc -O2 -x c - -o "$out" "$@"
 }
 
+# Compiles into $1 a library to preload that writes the process's CPU time so far
+# (CLOCK_PROCESS_CPUTIME_ID, nanoseconds, kept across exec) to $BENCH_OUT and ends the
+# process at once when the program writes, with fwrite (the trace), a text holding $BENCH_MARK.
+compile_stop_at_mark() {
+    compile_c "$1" -shared -fPIC -ldl <<'C'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+/* Writes the CPU time so far to $BENCH_OUT and ends the process when the program writes a
+   text holding $BENCH_MARK. */
+size_t fwrite(const void* data, size_t size, size_t count, FILE* file) {
+    static size_t (*real)(const void*, size_t, size_t, FILE*);
+    if (real == NULL) real = (size_t(*)(const void*, size_t, size_t, FILE*))dlsym(RTLD_NEXT, "fwrite");
+    size_t done = real(data, size, count, file);
+    const char* mark = getenv("BENCH_MARK");
+    if (mark != NULL && memmem(data, size * count, mark, strlen(mark)) != NULL) {
+        struct timespec cpu;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        char line[64];
+        int n = snprintf(line, sizeof line, "%lld\n", (long long)cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+        int fd = open(getenv("BENCH_OUT"), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) { write(fd, line, (size_t)n); close(fd); }
+        _exit(0);
+    }
+    return done;
+}
+C
+}
+
 # Median of numbers, one a line on standard input.
 median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -115,6 +150,11 @@ wait_trace() {
         sleep 0.01
     done
     return 1
+}
+
+# Whether process $1 still runs: one that ended may stay a zombie until it is reaped.
+process_runs() {
+    [ -r "/proc/$1/stat" ] && ! awk '{ sub(/.*\) /, ""); exit !($1 == "Z") }' "/proc/$1/stat" 2>/dev/null
 }
 
 # The scheduler's run time of every thread of process $1 so far, in nanoseconds.

@@ -17,35 +17,7 @@ repeat=${BENCH_REPEAT:-20}
 game=$(scratch_game "$build")
 tools=$(scratch_dir)
 
-compile_c "$tools/stop-at-mark.so" -shared -fPIC -ldl <<'C'
-#define _GNU_SOURCE
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <time.h>
-#include <unistd.h>
-
-/* Writes the CPU time so far to $BENCH_OUT and ends the process when the program writes a
-   text holding $BENCH_MARK. */
-size_t fwrite(const void* data, size_t size, size_t count, FILE* file) {
-    static size_t (*real)(const void*, size_t, size_t, FILE*);
-    if (real == NULL) real = (size_t(*)(const void*, size_t, size_t, FILE*))dlsym(RTLD_NEXT, "fwrite");
-    size_t done = real(data, size, count, file);
-    const char* mark = getenv("BENCH_MARK");
-    if (mark != NULL && memmem(data, size * count, mark, strlen(mark)) != NULL) {
-        struct timespec cpu;
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-        char line[64];
-        int n = snprintf(line, sizeof line, "%lld\n", (long long)cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
-        int fd = open(getenv("BENCH_OUT"), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) { write(fd, line, (size_t)n); close(fd); }
-        _exit(0);
-    }
-    return done;
-}
-C
+compile_stop_at_mark "$tools/stop-at-mark.so"
 
 # Start-up CPU in microseconds of one run with `arguments`, the script text in $script.
 one_run() {

@@ -43,12 +43,16 @@ ehoardy_layer(shared SOURCES ErrorNumbers.cpp Text.cpp)
 ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
-        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramStart.cpp QuietStandardError.cpp
-        SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
-        line/CallerLine.cpp line/DescriptorLine.cpp line/RawTerminal.cpp line/SocketLine.cpp
+        MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
+        QuietStandardError.cpp SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp
+        Trace.cpp WindowSize.cpp
+        line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
+        line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
+        line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
         line/TelnetFilter.cpp line/TerminalKeys.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp
-        script/Script.cpp script/ScriptRunner.cpp script/ScriptedPlatform.cpp
+        script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
+        script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
         sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -59,7 +63,8 @@ target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LI
 ehoardy_layer(rules
     SOURCES
         Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
-        DayCounters.cpp Dice.cpp DoorSysFormat.cpp DorInfoFormat.cpp DropFileFormats.cpp
+        DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
+        DropFileFormats.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
         NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
         RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
@@ -77,7 +82,7 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp
+        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 
@@ -105,12 +110,15 @@ ehoardy_layer(ega
     USES session display rules platform shared
     LINKS ehoardy_session ehoardy_display)
 
-# The remote front-end's parts: the cell screen, its encoder for the caller's terminal, its
-# colours and its pictures.
+# The remote front-end: the board, the screens and the pointer as cells of the caller's screen,
+# sent by the encoder for the caller's terminal or as plain lines; its colours and pictures.
 ehoardy_layer(remote
-    SOURCES AnsiColours.cpp CellScreen.cpp CodePage437.cpp TerminalEncoder.cpp TerminalShot.cpp
+    SOURCES
+        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp
+        DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
+        RemoteScreens.cpp TerminalEncoder.cpp TerminalShot.cpp
     USES session display rules platform shared
-    LINKS ehoardy_display)
+    LINKS ehoardy_session ehoardy_display)
 
 # Every layer, for the entries, the tools, the tests and the benchmarks that use them.
 set(EHOARDY_LAYERS shared platform rules trap files session display ega remote)

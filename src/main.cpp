@@ -5,7 +5,7 @@
 #include "display/Glyphs.h"
 #include "ega/EgaFrontEnd.h"
 #include "platform/PlatformFactory.h"
-#include "platform/RunEnd.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
 #include "rules/CommandLine.h"
@@ -29,18 +29,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Platform& p = *choice.platform;
-    int code = 0;
-    try {
+    return platform::runToTheEnd(p, [&] {
         ega::EgaFrontEnd front(p);
         session::Run run(p, front.parts());
         session::runProgram(run, rules::commandLineFromArguments(argc, argv));
-    } catch (const platform::RunEnd& end) {
-        code = end.exitCode;
-    } catch (const platform::HarnessStop& stop) {
-        std::fprintf(stderr, "%s\n", stop.reason.c_str());
-        code = 3;
-    }
-    p.trace().exit(code);
-    p.shutdown();
-    return code;
+    });
 }

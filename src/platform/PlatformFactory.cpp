@@ -2,11 +2,10 @@
 #include "platform/PlatformFactory.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Display.h"
 #include "platform/real/RealPlatform.h"
+#include "platform/script/ScriptFile.h"
 #include "platform/script/ScriptedPlatform.h"
 
 namespace ehoardy::platform {
@@ -16,7 +15,6 @@ std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string{} : std::string(value);
 }
-constexpr const char* defaultClockStart = "2026-05-14 10:00:30";
 }  // namespace
 
 Environment Environment::fromProcess() {
@@ -35,24 +33,12 @@ PlatformChoice makePlatform(const Environment& environment, std::span<const uint
     if (environment.script.empty()) {
         choice.platform = std::make_unique<real::RealPlatform>(std::move(display), textGlyphs);
     } else {
-        std::ifstream in(environment.script, std::ios::binary);
-        if (!in) {
-            choice.error = "cannot read the script " + environment.script;
-            return choice;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto start = script::parseClockStart(environment.clock.empty() ? defaultClockStart
-                                                                       : environment.clock);
-        if (!start) {
-            choice.error = "EHOARDY_CLOCK is not of the form YYYY-MM-DD hh:mm:ss";
-            return choice;
-        }
+        auto script = script::loadScript(environment.script, environment.clock, choice.error);
+        if (!script) return choice;
         try {
-            auto lines = script::parseScript(text.str());
             choice.platform = std::make_unique<script::ScriptedPlatform>(
-                std::move(lines), *start, environment.shots.empty() ? "." : environment.shots,
-                std::move(display));
+                std::move(script->lines), script->clockStart,
+                environment.shots.empty() ? "." : environment.shots, std::move(display));
         } catch (const script::ScriptError& error) {
             choice.error =
                 environment.script + ":" + std::to_string(error.lineNumber) + ": " + error.message;

@@ -130,6 +130,10 @@ void Trace::exec(std::string_view program) {
     if (file_ != nullptr) line("exec " + traceEscape(program));
 }
 
+void Trace::hangup() {
+    line("hangup");
+}
+
 void Trace::exit(int code) {
     line("exit " + std::to_string(code));
 }

@@ -47,6 +47,8 @@ class Trace {
     // A numbered file step of the scripted mode's step list (`tracesteps`).
     void step(int number, FileOp op, std::string_view name);
     void exec(std::string_view program);
+    // The remote edition's line dropped (the end of its input, a hang-up).
+    void hangup();
     void exit(int code);
     void flush();
 

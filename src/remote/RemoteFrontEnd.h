@@ -35,6 +35,9 @@ class RemoteFrontEnd {
     // The caller's screen as an 80 by 25 terminal shows it, as a PNG; false when the file
     // cannot be written.
     virtual bool writeShot(const std::string& path) const = 0;
+    // The caller's screen as drawn, whether sent yet or not (colours as `CellScreen` has
+    // them, before the encoder's `sentForm`).
+    virtual const CellScreen& screen() const = 0;
 };
 
 // `send` takes the bytes for the caller's line. `trace` gets a text line for every text put

@@ -22,6 +22,9 @@ struct CallerInfo {
     int16_t localDisplay = 0;  // -1 when the output is also shown on the local console
     int16_t minutesLeft = 0;
     int16_t emulation = 0;  // 0 none, 1 ANSI, 2 AVATAR, 5 the local graphics console
+    // The telnet socket a DOOR32.SYS of comm type 2 names, passed to the remote edition across
+    // its start (not in the hand-off file); -1 for every other caller.
+    int32_t socketHandle = -1;
 
     void setDropFilePath(std::string_view text);
     void setFirstName(std::string_view text);

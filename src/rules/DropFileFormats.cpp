@@ -24,15 +24,20 @@ ParseResult pcboardSys(const DropFileContent& content, CallerInfo& caller) {
 ParseResult lastUser(const DropFileContent& content, CallerInfo& caller) {
     return parseLastUser(content.bytes, caller);
 }
+ParseResult door32Sys(const DropFileContent& content, CallerInfo& caller) {
+    return parseDoor32Sys(content.lines, caller);
+}
 
 }  // namespace
 
-const std::array<DropFileFormat, 5> dropFileFormats = {{
+// "DOOR32.SYS" holds neither "DOOR.SYS" nor ".DAT", so no other format reads it.
+const std::array<DropFileFormat, 6> dropFileFormats = {{
     {".BBS", DropFileReading::lines, 29, callInfo},
     {".DEF", DropFileReading::lines, 12, dorInfo},
     {"DOOR.SYS", DropFileReading::lines, 20, doorSys},
     {"PCBOARD.SYS", DropFileReading::bytes, 126, pcboardSys},
     {".DAT", DropFileReading::bytes, 1083, lastUser},
+    {"DOOR32.SYS", DropFileReading::lines, 11, door32Sys},
 }};
 
 SplitName splitCallerName(std::string_view fullName25) {

@@ -24,13 +24,18 @@ struct ParseFailure {
 using ParseResult = std::optional<ParseFailure>;
 
 // CALLINFO.BBS (29 lines), DOOR.SYS (20 lines), DORINFOx.DEF and RBSINFOx.DEF (12 lines),
-// LASTUSxx.DAT (one 1083-byte record), PCBOARD.SYS (126 bytes, by position from 1). Fewer
-// lines or bytes than the format reads (what a skipped read gives) leave the caller as it is.
+// LASTUSxx.DAT (one 1083-byte record), PCBOARD.SYS (126 bytes, by position from 1), DOOR32.SYS
+// (11 lines). Fewer lines or bytes than the format reads (what a skipped read gives) leave the
+// caller as it is.
 ParseResult parseCallInfo(std::span<const std::string> lines, CallerInfo& caller);
 ParseResult parseDoorSys(std::span<const std::string> lines, CallerInfo& caller);
 ParseResult parseDorInfo(std::span<const std::string> lines, bool rbsFile, CallerInfo& caller);
 ParseResult parseLastUser(std::span<const uint8_t> bytes, CallerInfo& caller);
 ParseResult parsePcboardSys(std::span<const uint8_t> bytes, CallerInfo& caller);
+// Comm type 0 is the console ("LOCAL"); 1 (serial) and 2 (telnet) give the rate as the
+// connection ("TCP" or "COM" without one) and 2 the socket's handle; the real name, the
+// minutes, the emulation (3 and 4 read as ANSI) and the node (the port, counted from 0).
+ParseResult parseDoor32Sys(std::span<const std::string> lines, CallerInfo& caller);
 
 // What a format is read as: its first lines (text files) or its first bytes (binary ones).
 enum class DropFileReading { lines, bytes };
@@ -50,7 +55,7 @@ struct DropFileFormat {
 
 // In the order the command line is tested: each format whose name part it holds is read,
 // whether or not an earlier one was.
-extern const std::array<DropFileFormat, 5> dropFileFormats;
+extern const std::array<DropFileFormat, 6> dropFileFormats;
 
 struct SplitName {
     std::string firstName;

@@ -25,4 +25,21 @@ std::string handOffText(const CallerInfo& c, const SwitchSet& switches) {
     return text;
 }
 
+void parseHandOff(std::span<const std::string, handOffLineCount> lines, Caller& caller) {
+    CallerInfo& c = caller.info;
+    auto number = [&](size_t line) { return roundHalfEven16(numericValue(lines[line - 1])); };
+    c.setDropFilePath(lines[0]);
+    c.setFirstName(lines[1]);
+    c.setFullName(lines[2]);
+    c.setConnection(lines[3]);
+    c.comPort = number(5);
+    c.localDisplay = number(6);
+    c.minutesLeft = number(7);
+    c.emulation = number(8);
+    caller.switches.initFossil = number(9);
+    caller.switches.ctsFlow = number(10);
+    caller.switches.lockedBaud = lines[10].substr(0, 5);
+    caller.dropFileTyped = trimRight(lines[0]);
+}
+
 }  // namespace ehoardy::rules

@@ -3,12 +3,13 @@
 
 namespace ehoardy::rules {
 
-const std::array<std::string_view, 16> usageLines = {
+const std::array<std::string_view, 17> usageLines = {
     "Invalid Command Line Parameter!!!",
     "",
     "Format is: HOARDY LOCAL",
     "       or: HOARDY pathname\\CALLINFO.BBS [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR.SYS     [/INIT [/CTS] [/B:xxxxx]]",
+    "       or: HOARDY pathname\\DOOR32.SYS   [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DORINFOx.DEF [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\LASTUSxx.DAT [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\PCBOARD.SYS  [/INIT [/CTS] [/B:xxxxx]]",

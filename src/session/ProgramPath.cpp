@@ -155,16 +155,24 @@ State step(Run& run, State state) {
     return State::end;
 }
 
-}  // namespace
-
-void runProgram(Run& run, const std::string& typedCommandLine) {
-    if (!startUp(run, typedCommandLine)) return;
+void fromTitle(Run& run) {
     try {
         for (State state = State::title; state != State::end;)
             state = step(run, state);
     } catch (const CallerLeaves&) {
         closingSteps(run);
     }
+}
+
+}  // namespace
+
+void runProgram(Run& run, const std::string& typedCommandLine) {
+    if (startUp(run, typedCommandLine)) fromTitle(run);
+}
+
+void runRemoteProgram(Run& run) {
+    startUpRemote(run);
+    fromTitle(run);
 }
 
 }  // namespace ehoardy::session

@@ -3,34 +3,69 @@
 
 #include "files/ConfigFile.h"
 #include "files/HandOffFile.h"
+#include "files/HandOffReading.h"
+#include "platform/line/HandOffVariables.h"
 #include "session/CallerIdentity.h"
 #include "session/Run.h"
 
 namespace ehoardy::session {
 
-bool startUp(Run& run, const std::string& typedCommandLine) {
-    files::removeHandOffLeftovers();
+namespace {
+
+// The random source and the minute clock, then the configuration.
+void beginRun(Run& run) {
     run.game.random.seed(run.platform.secondsSinceMidnight());
     run.keys.minuteMark = run.platform.timeOfDay().substr(3, 2);
     run.config = files::readConfig(run.folder());
+}
+
+void countPlayers(Run& run) {
+    run.playerFile.count(run.league);
+    if (run.league.playerCount == 0) run.league.playerCount = 1;
+    run.league.ranking.resize(run.league.playerCount);
+}
+
+// The screen and the front-end's pictures.
+void setUpScreen(Run& run) {
+    guarded(run, Section::graphicsMode, [&] { run.screens.setUp(); });
+    run.graphicsMode = true;
+    guarded(run, Section::startUp, [&] { run.screens.loadPictures(run.files); });
+}
+
+}  // namespace
+
+bool startUp(Run& run, const std::string& typedCommandLine) {
+    files::removeHandOffLeftovers();
+    beginRun(run);
     bool callerKnown = true;
     guarded(run, Section::configuration,
             [&] { callerKnown = identifyCaller(run, typedCommandLine); });
     if (!callerKnown) return false;
-    run.playerFile.count(run.league);
-    if (run.league.playerCount == 0) run.league.playerCount = 1;
-    run.league.ranking.resize(run.league.playerCount);
+    countPlayers(run);
     if (run.caller.info.connection.find("LOC") != std::string::npos)
         run.caller.info.setConnection("LOCAL");
+    // A DOOR32.SYS telnet caller's socket goes with the caller to the remote edition.
+    platform::line::passSocketToRemoteEdition(run.caller.info.socketHandle);
     if (run.caller.info.connection != "LOCAL") {
         files::handOffCaller(run.folder(), run.platform, run.caller);
         return false;
     }
     run.caller.info.emulation = 5;
-    guarded(run, Section::graphicsMode, [&] { run.screens.setUp(); });
-    run.graphicsMode = true;
-    guarded(run, Section::startUp, [&] { run.screens.loadPictures(run.files); });
+    setUpScreen(run);
     return true;
+}
+
+rules::Caller callerFromHandOff(Run& run) {
+    files::readHandOff(run.folder(), run.caller);
+    // The next caller's hand-off may go on once this one's file is read.
+    platform::line::releaseHandOffLock();
+    return run.caller;
+}
+
+void startUpRemote(Run& run) {
+    beginRun(run);
+    countPlayers(run);
+    setUpScreen(run);
 }
 
 }  // namespace ehoardy::session

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> programList(const std::string& list) {
     std::map<std::string, std::string> programs;
     std::istringstream entries(list);
-    for (std::string entry; std::getline(entries, entry, ';');) {
+    for (std::string entry; std::getline(entries, entry, '|');) {
         size_t equals = entry.find('=');
         if (equals != std::string::npos)
             programs[entry.substr(0, equals)] = entry.substr(equals + 1);

@@ -17,7 +17,7 @@ struct RunSetting {
     std::filesystem::path gameData;
 };
 
-// The programs of a list "name=path;name=path".
+// The programs of a list "name=path|name=path" (a semicolon would split the build's definition).
 std::map<std::string, std::string> programList(const std::string& list);
 
 Outcome runCase(const RegressionCase& c, const RunSetting& setting);

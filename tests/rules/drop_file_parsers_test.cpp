@@ -127,7 +127,61 @@ TEST(DropFileParsers, TheFormatsInTheOrderTheCommandLineIsTested) {
     for (const rules::DropFileFormat& format : rules::dropFileFormats)
         order += std::string(format.namePart) + ":" + std::to_string(format.count) +
                  (format.reading == rules::DropFileReading::lines ? "L " : "B ");
-    EXPECT_EQ(order, ".BBS:29L .DEF:12L DOOR.SYS:20L PCBOARD.SYS:126B .DAT:1083B ");
+    EXPECT_EQ(order, ".BBS:29L .DEF:12L DOOR.SYS:20L PCBOARD.SYS:126B .DAT:1083B DOOR32.SYS:11L ");
+}
+
+// DOOR32.SYS: comm type, handle, rate, the real name, minutes, emulation and node; the lines
+// between are not read.
+std::vector<std::string> door32(const std::string& commType, const std::string& handle,
+                                const std::string& rate, const std::string& name,
+                                const std::string& minutes, const std::string& emulation,
+                                const std::string& node) {
+    return {commType, handle, rate,    "Mystic 1.12", "7", name,
+            "Alias",  "20",   minutes, emulation,     node};
+}
+
+TEST(DropFileParsers, Door32SysTable) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string expected;  // as `summary` gives it, then the socket handle
+    };
+    const Case cases[] = {
+        // Telnet: the rate's digits, the socket, node 3 as port 2.
+        {door32("2", "5", "38400", "JANE DOE", "45", "1", "3"), "Jane|Jane Doe|38400|2|0|45|1|5"},
+        // The console: LOCAL whatever the rate; no socket.
+        {door32("0", "0", "0", "jane doe", "60", "1", "1"), "Jane|Jane Doe|LOCAL|0|0|60|1|-1"},
+        // Serial: the comm handle is no socket; a rate of 0 must not read as local.
+        {door32("1", "4", "0", "ANN LEE", "30", "0", "1"), "Ann|Ann Lee|COM|0|0|30|0|-1"},
+        {door32("2", "-1", "0", "ANN LEE", "30", "2", "0"), "Ann|Ann Lee|TCP|0|0|30|2|-1"},
+        // Empty lines read 0, as every number does.
+        {door32("2", "", "", "ANN LEE", "30", "", ""), "Ann|Ann Lee|TCP|0|0|30|0|0"},
+        // RIP and MaxGfx read ANSI, so does an unknown emulation; a fast rate is cut to five.
+        {door32("2", "12", "115200", "Bo", "10", "3", "2"), "Bo|Bo|11520|1|0|10|1|12"},
+        {door32("2", "12", "57600", "Bo Li", "10", "4", "2"), "Bo|Bo Li|57600|1|0|10|1|12"},
+        {door32("2", "12", "57600", "Bo Li", "10", "5", "2"), "Bo|Bo Li|57600|1|0|10|1|12"},
+        // Names are cleaned and capitalised as everywhere; minutes held to 16 bits.
+        {door32("2", "7", "2400", "mary MCCOY\x1b", "99999", "1", "12"),
+         "Mary|Mary McCoy|2400|11|0|32767|1|7"},
+    };
+    for (const Case& c : cases) {
+        CallerInfo caller;
+        EXPECT_FALSE(rules::parseDoor32Sys(c.lines, caller)) << c.expected;
+        EXPECT_EQ(summary(caller) + "|" + std::to_string(caller.socketHandle), c.expected);
+    }
+}
+
+// The other readers name no socket, and DOOR32.SYS is read by its own row alone.
+TEST(DropFileParsers, OnlyDoor32SysNamesASocket) {
+    std::vector<std::string> doorSys = numberedLines(20);
+    doorSys[0] = "COM2:";
+    CallerInfo caller;
+    EXPECT_FALSE(rules::parseDoorSys(doorSys, caller));
+    EXPECT_EQ(caller.socketHandle, -1);
+    int readers = 0;
+    for (const rules::DropFileFormat& format : rules::dropFileFormats)
+        if (std::string_view("/BBS/NODE1/DOOR32.SYS").find(format.namePart) != std::string::npos)
+            ++readers;
+    EXPECT_EQ(readers, 1);
 }
 
 // The RBSINFO name counts the emulation one lower: the table's parser tells it by the name.

@@ -52,6 +52,10 @@ GameFolder::GameFolder(const std::string& gamesPerDay, const std::string& makeUp
                                       "hotopten.avt", gamesPerDay, makeUps, "reserved"}));
 }
 
+void GameFolder::addRemoteEdition() const {
+    fs::copy_file(HOARDY_BINARY, file("hoardy"), fs::copy_options::overwrite_existing);
+}
+
 void GameFolder::write(const std::string& name, const std::string& bytes) const {
     std::ofstream out(folder_.path() / name, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -115,9 +119,16 @@ GameFolder::Started GameFolder::start(const std::vector<std::string>& arguments,
 
     Started started;
     started.tag = tag;
-    started.pid = static_cast<pid_t>(
-        test::startProgram({EHOARDY_BINARY, arguments, environment, folder_.path(), outPath,
-                            errPath, options.closeStandardInput, options.closeStandardOutput}));
+    ProgramRun run{options.program.empty() ? EHOARDY_BINARY : options.program,
+                   arguments,
+                   environment,
+                   folder_.path(),
+                   outPath,
+                   errPath,
+                   options.closeStandardInput,
+                   options.closeStandardOutput};
+    run.passedDescriptors = options.passedDescriptors;
+    started.pid = static_cast<pid_t>(test::startProgram(run));
     return started;
 }
 

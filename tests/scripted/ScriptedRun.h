@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -37,6 +38,10 @@ struct RunOptions {
     bool closeStandardOutput = false;
     // A run still going after this long is killed (timedOut); zero: no limit.
     std::chrono::milliseconds timeLimit{0};
+    // The program: ehoardy when empty (HOARDY_BINARY for the remote edition).
+    std::string program = {};
+    // Descriptors passed to the program under other numbers (ProgramRun::passedDescriptors).
+    std::vector<std::pair<int, int>> passedDescriptors = {};
 };
 
 class GameFolder {
@@ -52,8 +57,13 @@ class GameFolder {
     bool exists(const std::string& name) const;
     void remove(const std::string& name) const;
 
-    // Runs ehoardy in the folder with `arguments`, the script text and extra environment
-    // variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of the folder).
+    // Copies the built remote edition into the folder as ./hoardy, where the local edition's
+    // hand-off starts it.
+    void addRemoteEdition() const;
+
+    // Runs ehoardy (or RunOptions::program) in the folder with `arguments`, the script text and
+    // extra environment variables (EHOARDY_VIDEO defaults to headless, EHOARDY_TRACE to a file of
+    // the folder).
     RunResult run(const std::vector<std::string>& arguments, const std::string& script,
                   std::map<std::string, std::string> environment = {},
                   const RunOptions& options = {}) const;

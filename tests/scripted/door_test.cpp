@@ -402,5 +402,59 @@ TEST(DoorCaller, LastUserAtAFastModemRateHandsOffPlainText) {
     }
 }
 
+std::string door32Sys(const std::string& commType, const std::string& handle,
+                      const std::string& rate, const std::string& emulation) {
+    return crlfLines(
+        {commType, handle, rate, "Mystic 1.12", "4", "JANE DOE", "JD", "20", "45", emulation, "2"});
+}
+
+// DOOR32.SYS, written in small letters as Linux boards write it: comm type 0 plays here,
+// 1 and 2 are handed off with the rate (or the kind of line) and the node as the port.
+TEST(DoorCaller, Door32SysCallersPlayHereOrAreHandedOff) {
+    struct Case {
+        std::string commType, handle, rate, emulation;
+        std::string connection;  // empty: plays here
+        std::string emulationLine;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", "1", "", ""},
+        {"2", "-1", "0", "1", "TCP  ", " 1 "},
+        {"2", "9", "38400", "2", "38400", " 2 "},
+        {"1", "3", "19200", "0", "19200", " 0 "},
+        {"1", "3", "0", "4", "COM  ", " 1 "},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        putStandIn(folder);
+        folder.write("door32.sys", door32Sys(c.commType, c.handle, c.rate, c.emulation));
+        RunResult r = folder.run({"DOOR32.SYS"}, c.connection.empty() ? quitFromMenu : "");
+        std::string what = c.commType + "/" + c.rate;
+        EXPECT_EQ(r.exitCode, 0) << what << r.err;
+        EXPECT_TRUE(r.has("file open door32.sys")) << what;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << what;
+        if (c.connection.empty()) {
+            EXPECT_TRUE(r.has("mode graphics")) << what;
+            EXPECT_TRUE(r.has("text 25 2 15 1 1 Jane Doe                 ")) << what;
+            EXPECT_FALSE(r.has("exec ./hoardy")) << what;
+            continue;
+        }
+        EXPECT_TRUE(r.has("exec ./hoardy")) << what;
+        const std::vector<std::string> expected = {
+            padded("DOOR32.SYS", 40),
+            padded("Jane", 15),
+            padded("Jane Doe", 25),
+            c.connection,
+            " 1 ",
+            " 0 ",
+            " 45 ",
+            c.emulationLine,
+            " 0 ",
+            " 0 ",
+            "",
+        };
+        EXPECT_EQ(handOffLines(folder), expected) << what;
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test

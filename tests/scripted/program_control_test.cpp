@@ -61,6 +61,7 @@ const char* const usage[] = {
     "Format is: HOARDY LOCAL",
     "       or: HOARDY pathname\\CALLINFO.BBS [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR.SYS     [/INIT [/CTS] [/B:xxxxx]]",
+    "       or: HOARDY pathname\\DOOR32.SYS   [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DORINFOx.DEF [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\LASTUSxx.DAT [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\PCBOARD.SYS  [/INIT [/CTS] [/B:xxxxx]]",

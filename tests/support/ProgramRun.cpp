@@ -61,6 +61,8 @@ int startProgram(const ProgramRun& run) {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, run.stderrPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (auto [ours, theirs] : run.passedDescriptors)
+        posix_spawn_file_actions_adddup2(&actions, ours, theirs);
     posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ehoardy::test {
@@ -24,6 +25,9 @@ struct ProgramRun {
     bool closeStandardOutput = false;
     // Standard input from this file instead of /dev/null, when given.
     std::filesystem::path stdinPath = {};
+    // Descriptors of this process given to the program under other numbers (descriptor of
+    // this process, number in the program), as a board passes on a caller's socket.
+    std::vector<std::pair<int, int>> passedDescriptors = {};
 };
 
 // Starts the program with standard input from /dev/null (or `stdinPath`); its process id, or -1

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/BoardPicture.h"
 #include "display/TextRenderer.h"
 
 namespace ehoardy::gamedata {
@@ -131,63 +132,41 @@ void scorePanel(Painter& paint) {
     constexpr std::string_view title = "H O A R D Y";
     paint.text(panelMiddle - textWidth(title) / 2, 0, yellow, title);
 
-    // Captions left of the live value cells. The values start at column 21 or 22 and every
-    // number's first digit at 22, so the dot leaders all end at column 20.
-    struct Caption {
-        int row;
-        std::string_view text;
-        bool leader;
-    };
-    constexpr Caption captions[] = {
-        {3, "Minutes left", true}, {4, "Games today", false}, {5, "Turn points", true},
-        {6, "Your score", true},   {7, "My score", true},     {8, "Month score", true},
-        {9, "Won / lost", true},   {10, "Days played", true},
-    };
-    constexpr int captionColumn = 2;
-    constexpr int leaderEndColumn = 20;
-    for (const Caption& caption : captions) {
-        paint.cellText(caption.row, captionColumn, darkBlue, caption.text);
-        int dotsFrom = captionColumn + static_cast<int>(caption.text.size()) + 1;
-        if (caption.leader && dotsFrom <= leaderEndColumn)
-            paint.cellText(caption.row, dotsFrom, darkBlue,
-                           std::string(static_cast<size_t>(leaderEndColumn - dotsFrom + 1), '.'));
+    namespace pic = display::boardPicture;
+    for (const pic::Caption& caption : pic::captions) {
+        paint.cellText(caption.row, pic::captionColumn, darkBlue, caption.text);
+        int dotsFrom = pic::captionColumn + static_cast<int>(caption.text.size()) + 1;
+        if (caption.leader && dotsFrom <= pic::leaderEndColumn)
+            paint.cellText(
+                caption.row, dotsFrom, darkBlue,
+                std::string(static_cast<size_t>(pic::leaderEndColumn - dotsFrom + 1), '.'));
     }
-    // Between the games played today (columns 15 to 17) and the games allowed (21 to 23).
-    paint.cellText(4, 19, darkBlue, "of");
+    paint.cellText(pic::gamesOfRow, pic::gamesOfColumn, darkBlue, pic::gamesOf);
 }
 
 void keyHelp(Painter& paint) {
     groupBox(paint, panelLeft, 159, panelRight, 256, "Keys");
-    // Rows 13 to 15 lie over the click areas: the key names at columns 10 to 16 and 23 to
-    // 25 (row 13), 10 to 12 and 22 to 24 (row 14), 10 to 12 and 19 to 21 (row 15).
-    paint.cellText(13, 3, grey, "Turn");
-    paint.keyCellText(13, 10, "[Enter] Roll [A]ll");
-    paint.keyCellText(14, 10, "[E] Bank    [H]elp");
-    paint.cellText(15, 3, grey, "Game");
-    paint.keyCellText(15, 10, "[R]edraw [Q]uit");
-    paint.keyCellText(16, 3, "[1-9] Move  [5]/[Space] Pick");
-    paint.keyCellText(17, 3, "[Ctrl+V] then Row, Column");
-    paint.keyCellText(18, 3, "[<] [>] Delay  [Alt+M] Mouse");
+    // The key names of rows 13 to 15 at columns 10 to 16 and 23 to 25 (row 13), 10 to 12 and
+    // 22 to 24 (row 14), 10 to 12 and 19 to 21 (row 15): the click areas.
+    for (const auto& line : display::boardPicture::keyHelp) {
+        if (line.keys)
+            paint.keyCellText(line.row, line.column, line.text);
+        else
+            paint.cellText(line.row, line.column, grey, line.text);
+    }
 }
 
 void pointsTable(Painter& paint) {
     constexpr int top = 263;
     groupBox(paint, panelLeft, top, panelRight, 334, "Points");
-    struct Entry {
-        std::string_view dice;
-        std::string_view points;
-    };
-    constexpr Entry entries[4][2] = {
-        {{"Single 1", "  100"}, {"Single 5", " 50"}},
-        {{"Three 1s", "1,000"}, {"Three 5s", "500"}},
-        {{"Three 2s", "  200"}, {"Three 3s", "300"}},
-        {{"Three 4s", "  400"}, {"Three 6s", "600"}},
-    };
-    // Text columns of the two halves: the dice from 3 and 19, the points to 16 and 30.
-    constexpr int diceLeft[2] = {2 * cellWidth, 18 * cellWidth};
-    constexpr int pointsRight[2] = {16 * cellWidth, 30 * cellWidth};
+    namespace pic = display::boardPicture;
+    // Pixel columns of the two halves' dice and of their points' right ends.
+    constexpr int diceLeft[2] = {(pic::pointsDiceColumn[0] - 1) * cellWidth,
+                                 (pic::pointsDiceColumn[1] - 1) * cellWidth};
+    constexpr int pointsRight[2] = {pic::pointsEndColumn[0] * cellWidth,
+                                    pic::pointsEndColumn[1] * cellWidth};
     int y = top + 9;
-    for (const auto& line : entries) {
+    for (const auto& line : pic::pointsTable) {
         for (size_t i = 0; i < 2; ++i) {
             paint.text(diceLeft[i], y, white, line[i].dice, true);
             paint.text(pointsRight[i] - textWidth(line[i].points), y, yellow, line[i].points, true);
@@ -233,9 +212,8 @@ void diceTable(Painter& paint) {
 // score with the turn so far.
 void goalNote(Painter& paint) {
     constexpr int middle = 320;
-    constexpr std::string_view lines[] = {"Bank 10,000", "to win!"};
     int y = 280;
-    for (std::string_view line : lines) {
+    for (std::string_view line : display::boardPicture::goalNote) {
         paint.text(middle - textWidth(line) / 2, y, grey, line, true);
         y += cellHeight;
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "display/BoardPicture.h"
 #include "display/ImageBlock.h"
 #include "display/ScreenSetup.h"
 #include "platform/Framebuffer.h"
@@ -40,21 +41,6 @@ constexpr std::array<int, 3> pipRows = {14, 24, 34};
 constexpr std::array<int, 7> pipHalfWidths = {2, 3, 4, 4, 4, 3, 2};
 // The lone pip of a 1 is larger (13 wide, 9 high).
 constexpr std::array<int, 9> bigPipHalfWidths = {3, 5, 6, 6, 6, 6, 6, 5, 3};
-
-struct Pip {
-    int column;  // index into pipColumns
-    int row;     // index into pipRows
-};
-
-// The pips of faces 1 to 6 on the 3x3 pattern.
-const std::array<std::vector<Pip>, 6> facePips = {{
-    {{1, 1}},
-    {{2, 0}, {0, 2}},
-    {{2, 0}, {1, 1}, {0, 2}},
-    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
-    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
-    {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
-}};
 
 // The highlight frame, two pixels wide, on the outer edge of the mouse band.
 constexpr int frameLeft = 2;
@@ -115,8 +101,9 @@ void drawDieFace(display::Surface& surface, int left, int top, int face, bool hi
                colours.edge);
     roundedBox(surface, left + bodyLeft, top + bodyTop, left + bodyRight, top + bodyBottom,
                colours.body);
-    const auto& pips = facePips[static_cast<size_t>(face - 1)];
-    for (const Pip& p : pips) {
+    const auto& pips = display::boardPicture::facePips[static_cast<size_t>(face - 1)];
+    for (size_t i = 0; i < static_cast<size_t>(face); ++i) {
+        const display::boardPicture::Pip& p = pips[i];
         std::span<const int> shape = face == 1 ? std::span<const int>(bigPipHalfWidths)
                                                : std::span<const int>(pipHalfWidths);
         pip(surface, left + pipColumns[static_cast<size_t>(p.column)],

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 
 namespace ehoardy::platform::line {
@@ -18,6 +19,12 @@ namespace {
 termios signalSettings{};
 std::atomic<int> signalFd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "safe to read in a signal handler");
+
+void restoreAndEnd(int signal) {
+    RawTerminal::restoreAfterSignal();
+    // SA_RESETHAND put the default action back: the signal ends the program as it would have.
+    std::raise(signal);
+}
 
 }  // namespace
 
@@ -52,6 +59,15 @@ void RawTerminal::restore() {
 void RawTerminal::restoreAfterSignal() noexcept {
     int fd = signalFd.exchange(-1);
     if (fd >= 0) tcsetattr(fd, TCSANOW, &signalSettings);
+}
+
+void restoreTerminalOnDeadlySignals() {
+    struct sigaction action {};
+    action.sa_handler = restoreAndEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGINT, SIGQUIT, SIGABRT})
+        sigaction(signal, &action, nullptr);
 }
 
 }  // namespace ehoardy::platform::line

@@ -27,4 +27,10 @@ class RawTerminal {
     alignas(8) unsigned char saved_[128] = {};
 };
 
+// From now on the signals that end the program without its closing steps (SIGINT, SIGQUIT,
+// SIGABRT) put the terminal's settings back first and then end it as they would have.
+// SIGHUP and SIGTERM are the caller leaving, which ends the run through its closing steps
+// (platform/Signals).
+void restoreTerminalOnDeadlySignals();
+
 }  // namespace ehoardy::platform::line

@@ -10,6 +10,7 @@
 
 #include "platform/Display.h"
 #include "platform/Platform.h"
+#include "platform/Signals.h"
 #include "platform/real/TerminalInput.h"
 
 namespace ehoardy::platform::real {
@@ -33,7 +34,8 @@ class RealPlatform : public Platform {
     MouseReading mouseRead() override;
 
     bool setGraphicsMode() override;
-    bool leaveRequested() override { return display_->closeRequested(); }
+    // The window closed, or the board hung up or ended the node (SIGHUP, SIGTERM).
+    bool leaveRequested() override { return display_->closeRequested() || callerLeft(); }
     int startProgram(const std::string& path) override;
     void shutdown() override;
 

@@ -41,6 +41,25 @@ const std::map<std::string, std::string>& keyNames() {
     return names;
 }
 
+// The bytes of the keys that a terminal sends as escape sequences, xterm's forms.
+const std::map<std::string, std::string>& terminalSequences() {
+    static const std::map<std::string, std::string> sequences = [] {
+        std::map<std::string, std::string> m = {
+            {"Up", "\x1b[A"},    {"Down", "\x1b[B"},  {"Right", "\x1b[C"}, {"Left", "\x1b[D"},
+            {"Home", "\x1b[H"},  {"End", "\x1b[F"},   {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
+            {"Ins", "\x1b[2~"},  {"Del", "\x1b[3~"},  {"F1", "\x1bOP"},    {"F2", "\x1bOQ"},
+            {"F3", "\x1bOR"},    {"F4", "\x1bOS"},    {"F5", "\x1b[15~"},  {"F6", "\x1b[17~"},
+            {"F7", "\x1b[18~"},  {"F8", "\x1b[19~"},  {"F9", "\x1b[20~"},  {"F10", "\x1b[21~"},
+            {"F11", "\x1b[23~"}, {"F12", "\x1b[24~"},
+        };
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            m[std::string("Alt+") + letter] =
+                std::string{'\x1b', static_cast<char>(letter - 'A' + 'a')};
+        return m;
+    }();
+    return sequences;
+}
+
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
     std::istringstream in{std::string(text)};
@@ -88,6 +107,17 @@ std::string keyFromName(std::string_view name) {
     const auto& names = keyNames();
     auto it = names.find(std::string(name));
     return it == names.end() ? std::string{} : it->second;
+}
+
+std::string terminalBytesFromName(std::string_view name) {
+    const auto& sequences = terminalSequences();
+    auto it = sequences.find(std::string(name));
+    if (it != sequences.end()) return it->second;
+    // Enter, Backspace, Esc, Tab, Space, the Ctrl keys and the printable characters are the
+    // byte the keyboard gives.
+    std::string key = keyFromName(name);
+    if (key.size() == 1) return key;
+    return {};
 }
 
 int errnoFromName(std::string_view name) {
@@ -139,10 +169,25 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
                 auto key = keyFromName(name);
                 if (key.empty()) bad("unknown key '" + name + "'");
                 line.keys.push_back(key);
+                line.arrivals.push_back(terminalBytesFromName(name));
             }
         } else if (command == "type") {
             line.kind = LineKind::type;
             line.text = rest;
+            line.arrivals.push_back(rest + "\r");
+        } else if (command == "bytes") {
+            line.kind = LineKind::bytes;
+            if (args.empty()) bad("bytes needs at least one byte");
+            std::string bytes;
+            for (const auto& word : args) {
+                int value = 0;
+                if (!parseInt(word, value) || value < 0 || value > 255) bad("a byte is 0 to 255");
+                bytes += static_cast<char>(value);
+            }
+            line.arrivals.push_back(bytes);
+        } else if (command == "hangup") {
+            line.kind = LineKind::hangup;
+            if (!args.empty()) bad("hangup takes nothing after it");
         } else if (command == "until") {
             line.kind = LineKind::until;
             line.text = rest;

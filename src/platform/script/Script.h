@@ -24,16 +24,20 @@ enum class LineKind {
     failstep,
     killstep,
     stopstep,
-    tracesteps
+    tracesteps,
+    bytes,   // the remote edition: bytes on the caller's line, as one arrival
+    hangup,  // the remote edition: the caller's line drops
 };
 
 struct ScriptLine {
     LineKind kind = LineKind::key;
     int lineNumber = 0;
     std::vector<std::string> keys;  // key: each as the keyboard gives it
-    std::string text;               // type, until, shot: the file name
-    double seconds = 0;             // wait
-    int horizontal = 0;             // mouse, click
+    // key: each as a caller's terminal sends it; type: the text and CR; bytes: the bytes
+    std::vector<std::string> arrivals;
+    std::string text;    // type, until, shot: the file name
+    double seconds = 0;  // wait
+    int horizontal = 0;  // mouse, click
     int vertical = 0;
     int buttons = 0;
     std::vector<double> draws;  // dice, draw: uniform numbers 0 <= r < 1
@@ -44,7 +48,8 @@ struct ScriptLine {
     int step = 0;  // failstep, killstep, stopstep: the file step's number in the run, from 1
 
     bool deliversInput() const {
-        return kind == LineKind::key || kind == LineKind::type || kind == LineKind::click;
+        return kind == LineKind::key || kind == LineKind::type || kind == LineKind::click ||
+               kind == LineKind::bytes || kind == LineKind::hangup;
     }
 };
 
@@ -56,6 +61,9 @@ struct ScriptError {
 // The key a script names: one printable character, or a name such as Enter, Alt+M or F1.
 // Empty when the name is unknown.
 std::string keyFromName(std::string_view name);
+// The bytes a caller's terminal sends for the key a script names (ESC [ A for Up, ESC m for
+// Alt+M, 13 for Enter); empty when the name is unknown.
+std::string terminalBytesFromName(std::string_view name);
 // The errno an errno name stands for (ENOENT, EACCES, ...); 0 when unknown.
 int errnoFromName(std::string_view name);
 

@@ -46,14 +46,25 @@ ClockReading clockAt(VirtualMs ms) {
     return reading;
 }
 
+std::string clockStartText(VirtualMs ms) {
+    ClockReading c = clockAt(ms);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day,
+                  c.hour, c.minute, c.second);
+    return text;
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptLine> lines, VirtualMs start, std::string shotsFolder,
-                           const Framebuffer& frame, MouseDriver& mouse)
+                           const Framebuffer& frame, MouseDriver& mouse, int startLine)
     : lines_(std::move(lines)),
       start_(start),
       now_(start),
       shotsFolder_(std::move(shotsFolder)),
       frame_(frame),
-      mouse_(mouse) {
+      mouse_(mouse),
+      resumeLine_(std::max(startLine, 1)) {
+    while (position_ < lines_.size() && lines_[position_].lineNumber < startLine)
+        ++position_;
     untilAtOrAfter_.assign(lines_.size(), false);
     for (size_t i = lines_.size(); i-- > 0;)
         untilAtOrAfter_[i] =
@@ -98,7 +109,8 @@ bool ScriptRunner::untilMet(const std::string& text) {
 
 void ScriptRunner::takeShot(const std::string& file) const {
     std::string path = file.find('/') == std::string::npos ? shotsFolder_ + "/" + file : file;
-    if (!writePng(frame_, path)) std::fprintf(stderr, "shot: cannot write %s\n", path.c_str());
+    bool written = shotWriter_ ? shotWriter_(path) : writePng(frame_, path);
+    if (!written) std::fprintf(stderr, "shot: cannot write %s\n", path.c_str());
 }
 
 void ScriptRunner::advance() {
@@ -108,9 +120,12 @@ void ScriptRunner::advance() {
             case LineKind::key:
             case LineKind::type:
             case LineKind::click:
+            case LineKind::bytes:
+            case LineKind::hangup:
                 return;  // waits for the program to read that input
             case LineKind::until:
                 if (!untilMet(line.text)) return;
+                resumeLine_ = line.lineNumber + 1;
                 break;
             case LineKind::wait:
                 if (!waitDeadline_) {
@@ -157,6 +172,7 @@ void ScriptRunner::advance() {
 }
 
 void ScriptRunner::delivered() {
+    resumeLine_ = lines_[position_].lineNumber + 1;
     ++position_;
     keyIndex_ = 0;
     advance();
@@ -186,6 +202,32 @@ MouseReading ScriptRunner::readMouse() {
     mouse_.hostButtons(0);
     delivered();
     return reading;
+}
+
+std::optional<Arrival> ScriptRunner::takeArrival() {
+    // A caller's line has no mouse: a click is passed over as soon as it is reached.
+    while (!exhausted() && lines_[position_].kind == LineKind::click)
+        delivered();
+    if (exhausted()) return std::nullopt;
+    const ScriptLine& line = lines_[position_];
+    Arrival arrival;
+    switch (line.kind) {
+        case LineKind::key:
+            arrival.bytes = line.arrivals[keyIndex_++];
+            if (keyIndex_ >= line.arrivals.size()) delivered();
+            return arrival;
+        case LineKind::type:
+        case LineKind::bytes:
+            arrival.bytes = line.arrivals.front();
+            delivered();
+            return arrival;
+        case LineKind::hangup:
+            arrival.hangup = true;
+            delivered();
+            return arrival;
+        default:
+            return std::nullopt;
+    }
 }
 
 std::optional<double> ScriptRunner::nextDraw() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +22,26 @@ using VirtualMs = int64_t;
 // "YYYY-MM-DD hh:mm:ss"; empty optional when the text is not of that form.
 std::optional<VirtualMs> parseClockStart(std::string_view text);
 ClockReading clockAt(VirtualMs ms);
+// The virtual time in the form of a clock start, "YYYY-MM-DD hh:mm:ss" (the milliseconds left
+// off).
+std::string clockStartText(VirtualMs ms);
+
+// What arrives on the caller's line of the remote edition: bytes, or the line's end.
+struct Arrival {
+    std::string bytes;
+    bool hangup = false;
+};
 
 class ScriptRunner {
   public:
     static constexpr VirtualMs pollMs = 10;
     static constexpr VirtualMs runLimitMs = 48LL * 3600 * 1000;
 
-    // Throws ScriptError when a nomouse line comes after the first input line.
+    // Throws ScriptError when a nomouse line comes after the first input line. The script
+    // goes on from the line numbered `startLine` (a run started by the hand-off goes on where
+    // the run before it stopped).
     ScriptRunner(std::vector<ScriptLine> lines, VirtualMs start, std::string shotsFolder,
-                 const Framebuffer& frame, MouseDriver& mouse);
+                 const Framebuffer& frame, MouseDriver& mouse, int startLine = 1);
 
     // One poll: the clock moves on, and the script goes on as far as it can. Throws
     // HarnessStop after 48 virtual hours.
@@ -44,6 +56,18 @@ class ScriptRunner {
     std::string takeKey();
     std::optional<std::string> takeLine();
     MouseReading readMouse();
+    // The remote edition's input: the bytes of one key of a key line, of a type line or of a
+    // bytes line, or a hangup. Click lines are passed over: the caller's line has no mouse.
+    std::optional<Arrival> takeArrival();
+
+    // The number of the line after the last one whose input was delivered or whose until was
+    // met, every line of the script counted: where a run started in place of this one goes on.
+    int resumeLine() const { return resumeLine_; }
+    // A shot writes the frame as a PNG, unless another picture is given here (the remote
+    // edition's caller's screen); the writer says whether the file was written.
+    void setShotWriter(std::function<bool(const std::string& path)> writer) {
+        shotWriter_ = std::move(writer);
+    }
 
     bool mousePresent() const { return mousePresent_; }
     bool exhausted() const { return position_ >= lines_.size(); }
@@ -95,6 +119,8 @@ class ScriptRunner {
     std::vector<int> killSteps_;
     std::vector<int> stopSteps_;
     bool tracingSteps_ = false;
+    int resumeLine_ = 1;
+    std::function<bool(const std::string& path)> shotWriter_;
 };
 
 }  // namespace ehoardy::platform::script

@@ -1,10 +1,11 @@
 // The scripted platform: every read of the keyboard, the mouse or the clock is one poll.
 #include "platform/script/ScriptedPlatform.h"
 
-#include <csignal>
+#include <cstdlib>
 
 #include "platform/ProgramStart.h"
 #include "platform/RunEnd.h"
+#include "platform/script/ScriptFile.h"
 
 namespace ehoardy::platform::script {
 
@@ -71,20 +72,14 @@ MouseReading ScriptedPlatform::mouseRead() {
 }
 
 std::optional<int> ScriptedPlatform::injectedFailure(FileOp op, std::string_view name) {
-    auto err = runner_.injectedFailure(op, name);
-    int step = runner_.stepNumber();
-    if (runner_.tracingSteps()) trace_.step(step, op, name);
-    // Stopped as a crash or a kill -9 would stop it: nothing after this step runs, nothing is
-    // closed or flushed but the trace, which is flushed at every line.
-    if (runner_.killsAt(step)) std::raise(SIGKILL);
-    // Halted until another process continues it, so that a test can line several runs up
-    // at a step or hold one there while others go on.
-    if (runner_.stopsAt(step)) std::raise(SIGSTOP);
-    return err;
+    return scriptedStep(runner_, trace_, op, name);
 }
 
 int ScriptedPlatform::startProgram(const std::string& path) {
     display_->close();
+    // The remote edition goes on with the script where this run stopped, at its time.
+    setenv("EHOARDY_SCRIPT_AT", std::to_string(runner_.resumeLine()).c_str(), 1);
+    setenv("EHOARDY_CLOCK", clockStartText(runner_.now()).c_str(), 1);
     return replaceProcess(*this, path);
 }
 

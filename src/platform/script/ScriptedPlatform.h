@@ -7,6 +7,7 @@
 
 #include "platform/Display.h"
 #include "platform/Platform.h"
+#include "platform/Signals.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace ehoardy::platform::script {
@@ -26,7 +27,7 @@ class ScriptedPlatform : public Platform {
     MouseReading mouseRead() override;
 
     bool setGraphicsMode() override { return display_->open(); }
-    bool leaveRequested() override { return display_->closeRequested(); }
+    bool leaveRequested() override { return display_->closeRequested() || callerLeft(); }
     int startProgram(const std::string& path) override;
     std::optional<double> scriptedDraw() override { return runner_.nextDraw(); }
     std::optional<int> injectedFailure(FileOp op, std::string_view name) override;

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# CPU of the remote edition from a key to the caller's screen updated, in a real game on a
+# real pseudo-terminal (Debian's tmux).
+#
+#   bench/remote-key-cpu.sh [BUILD_DIR]         (BENCH_KEYS keys, default 200)
+#
+# How: hoardy runs in a tmux pane with a horemote.dta, as a board runs a door on standard
+# I/O. At the menu it is sent 1; once the board asks for the player's selection (the trace's
+# "message Make your selection(s)"; a "Lucky!" roll is answered R), BENCH_KEYS cursor keys
+# (Right: the keyboard selection moves, its mark is drawn anew and the change sent) are typed
+# 20 ms apart. The scheduler's run time of the process over those keys, less what it uses
+# idling for as long (measured the same way before), divided by the keys, is the figure: the
+# key read, decoded, answered and the update encoded and written. Target: 2 ms.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+build=$(build_folder "${1:-}")
+keys=${BENCH_KEYS:-200}
+command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
+game=$(scratch_game "$build")
+[ -x "$game/hoardy" ] || { echo "no $build/game/hoardy: build the project first" >&2; exit 2; }
+socket=$(scratch_dir)/tmux
+
+crlf() { local line; for line in "$@"; do printf '%s\r\n' "$line"; done; }
+crlf "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " "" > "$game/horemote.dta"
+
+pid=
+end_tmux() {
+    tmux -S "$socket" kill-server 2>/dev/null || true
+    for _ in $(seq 500); do [ -n "$pid" ] && process_runs "$pid" || break; sleep 0.01; done
+}
+tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
+    "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"
+trap 'end_tmux; bench_cleanup' EXIT
+wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
+pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
+tmux -S "$socket" send-keys 1
+for _ in $(seq 600); do
+    grep -q '^message Make your selection' "$game/.trace" && break
+    grep -q '^message Lucky!' "$game/.trace" && tmux -S "$socket" send-keys r
+    sleep 0.1
+done
+grep -q '^message Make your selection' "$game/.trace" || { echo "no selection was asked for" >&2; exit 2; }
+sleep 0.5
+
+# Typing takes about this long; the idle share of it is measured first.
+typing_s=$(awk -v k="$keys" 'BEGIN { printf "%.2f", k * 0.02 }')
+ns0=$(cpu_ns "$pid")
+sleep "$typing_s"
+idle=$(($(cpu_ns "$pid") - ns0))
+
+before=$(grep -c '^key ' "$game/.trace")
+start=$(cpu_ns "$pid")
+t0=$(date +%s%N)
+for ((i = 0; i < keys; i++)); do
+    tmux -S "$socket" send-keys Right
+    sleep 0.02
+done
+for _ in $(seq 200); do
+    [ "$(grep -c '^key ' "$game/.trace")" -ge $((before + keys)) ] && break
+    sleep 0.01
+done
+used=$(($(cpu_ns "$pid") - start))
+t1=$(date +%s%N)
+read_keys=$(($(grep -c '^key ' "$game/.trace") - before))
+[ "$read_keys" -eq "$keys" ] || { echo "$read_keys of $keys keys were read" >&2; exit 2; }
+# The idle share scaled to the time the keys took.
+per_key=$(awk -v u="$used" -v i="$idle" -v ts="$typing_s" -v t=$(((t1 - t0) / 1000000)) -v k="$keys" \
+    'BEGIN { idle = i * (t / 1000) / ts; printf "%.3f", (u - idle) / k / 1e6 }')
+awk -v u="$used" -v k="$keys" -v p="$per_key" \
+    'BEGIN { printf "%d cursor keys on the board: %.2f ms of CPU in all, %s ms a key after the idle share\n", k, u / 1e6, p }'
+report "remote CPU from a key to the screen's update" "$per_key" ms 2

@@ -1,0 +1,64 @@
+// The entry of hoardy, the remote edition: the caller's line from the environment (standard
+// input and output, or the DOOR32.SYS socket handed over), the caller from "horemote.dta",
+// the remote front-end for the caller's terminal, and the program from the title on.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/ProgramEnd.h"
+#include "platform/Signals.h"
+#include "platform/StandardStreams.h"
+#include "platform/line/LinePlatformFactory.h"
+#include "platform/line/RawTerminal.h"
+#include "remote/CallerTerminal.h"
+#include "remote/RemoteFrontEnd.h"
+#include "session/ProgramPath.h"
+#include "session/Run.h"
+#include "session/StartUp.h"
+
+using namespace ehoardy;
+
+namespace {
+
+// The caller of the hand-off file. Nothing is on the caller's screen yet, so the run that
+// reads it draws nowhere (a failure is told in plain text) and its front-end is never sent.
+rules::Caller readCaller(platform::line::LinePlatform& p) {
+    auto unseen = remote::makeRemoteFrontEnd(
+        {}, [](std::string_view) {}, p.trace());
+    session::Run reading(p, unseen->parts());
+    return session::callerFromHandOff(reading);
+}
+
+}  // namespace
+
+int main() {
+    platform::openClosedStandardStreams();
+    // A write past the file-size limit or into a closed pipe fails as a step; the board
+    // hanging up (SIGHUP) or ending the node (SIGTERM) is the caller leaving.
+    platform::ignoreFileSizeAndPipeSignals();
+    platform::watchForHangUp();
+    platform::line::restoreTerminalOnDeadlySignals();
+    auto choice = platform::line::makeLinePlatform(platform::line::LineEnvironment::fromProcess());
+    if (!choice.error.empty()) {
+        std::fprintf(stderr, "hoardy: %s\n", choice.error.c_str());
+        return 2;
+    }
+    platform::line::LinePlatform& p = *choice.platform;
+    // Outlives every end of the run, so that the last screen still reaches the caller when
+    // the platform shuts down.
+    std::unique_ptr<remote::RemoteFrontEnd> front;
+    p.setBeforeWait([&front] {
+        if (front) front->flush();
+    });
+    p.setShotWriter(
+        [&front](const std::string& path) { return front != nullptr && front->writeShot(path); });
+    return platform::runToTheEnd(p, [&] {
+        rules::Caller caller = readCaller(p);
+        front = remote::makeRemoteFrontEnd(
+            remote::callerTerminalFromProcess(caller.info.emulation),
+            [&p](std::string_view bytes) { p.send(bytes); }, p.trace());
+        session::Run run(p, front->parts());
+        run.caller = caller;
+        session::runRemoteProgram(run);
+    });
+}

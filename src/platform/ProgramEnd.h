@@ -1,0 +1,16 @@
+// The end of either program: how the run unwound becomes the exit code, traced, and the
+// platform shut down.
+#pragma once
+
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace ehoardy::platform {
+
+// Runs `program` on `platform` and ends it: 0 when it returns, the code of a fatal end
+// (RunEnd), 3 for a harness stop (its reason on standard error). The exit is traced and the
+// platform shut down before the code is returned.
+int runToTheEnd(Platform& platform, const std::function<void()>& program);
+
+}  // namespace ehoardy::platform

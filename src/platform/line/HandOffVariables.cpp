@@ -1,0 +1,52 @@
+// The variables of the hand-off to the remote edition.
+#include "platform/line/HandOffVariables.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/line/CallerLine.h"
+
+namespace ehoardy::platform::line {
+
+namespace {
+
+// The descriptor a variable names; -1 when it is not set or not a number.
+int descriptorIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) return -1;
+    std::string_view text(value);
+    int fd = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
+    if (error != std::errc{} || end != text.data() + text.size() || fd < 0) return -1;
+    return fd;
+}
+
+}  // namespace
+
+void passSocketToRemoteEdition(int handle) {
+    if (!isSocketOfThisProcess(handle)) {
+        unsetenv(socketVariable);
+        return;
+    }
+    // A board may have opened it close-on-exec: it must outlive the start.
+    int flags = fcntl(handle, F_GETFD);
+    if (flags >= 0 && (flags & FD_CLOEXEC) != 0) fcntl(handle, F_SETFD, flags & ~FD_CLOEXEC);
+    setenv(socketVariable, std::to_string(handle).c_str(), 1);
+}
+
+int socketFromHandOff() {
+    return descriptorIn(socketVariable);
+}
+
+void releaseHandOffLock() {
+    int fd = descriptorIn(handOffLockVariable);
+    unsetenv(handOffLockVariable);
+    if (fd > STDERR_FILENO && fd != socketFromHandOff()) close(fd);
+}
+
+}  // namespace ehoardy::platform::line

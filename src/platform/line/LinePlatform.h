@@ -1,0 +1,56 @@
+// The platform of the remote edition: the caller's line is its keyboard and its screen, there
+// is no mouse and no window. Two back-ends: the real line with the real clock, and the
+// scripted mode's (script/ScriptedLinePlatform).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+#include "platform/line/CallerLine.h"
+#include "platform/line/LineStream.h"
+
+namespace ehoardy::platform::line {
+
+class LinePlatform : private LineStream, public Platform {
+  public:
+    // The plain text screen (the console) is written on the line too.
+    explicit LinePlatform(std::unique_ptr<CallerLine> line)
+        : LineStream(std::move(line)), Platform(stream()) {}
+
+    // Sends the screen's bytes to the caller.
+    void send(std::string_view bytes) { line().write(bytes); }
+    // Called before every read of the keys and every wait, so that what was drawn reaches
+    // the caller before the program waits for an answer or lets time pass.
+    void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+    // The scripted mode's `shot` writes the caller's screen with this; nothing elsewhere.
+    virtual void setShotWriter(std::function<bool(const std::string& path)> /*writer*/) {}
+
+    // Keys until Enter, Backspace taking the last one back; nothing once the line dropped.
+    std::optional<std::string> readLine() override;
+
+    bool mouseDriverInstalled() override { return false; }
+    MouseReading mouseRead() override { return mouse_.read(); }
+    bool setGraphicsMode() override { return true; }
+    // The remote edition starts no other program.
+    int startProgram(const std::string& path) override;
+
+    void shutdown() override;
+
+  protected:
+    void beforeWait() {
+        if (beforeWait_) beforeWait_();
+    }
+    CallerLine& callerLine() { return line(); }
+    // The line dropped or the caller hung up: traced once.
+    void noteHangUp();
+
+  private:
+    std::function<void()> beforeWait_;
+    bool hangUpTraced_ = false;
+};
+
+}  // namespace ehoardy::platform::line

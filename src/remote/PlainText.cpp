@@ -1,0 +1,162 @@
+// Lines of plain text from the caller's screen, and their bytes.
+#include "remote/PlainText.h"
+
+#include <algorithm>
+
+#include "remote/BoardLayout.h"
+#include "remote/CodePage437.h"
+#include "session/ScreenTexts.h"
+#include "shared/Text.h"
+
+namespace ehoardy::remote {
+
+using std::to_string;
+
+namespace {
+
+// One part of the screen: printed whole when any of its lines changed.
+struct Part {
+    std::string key;
+    std::vector<std::string> lines;
+};
+
+std::string rowText(const CellScreen& screen, int row, int fromColumn) {
+    std::string text;
+    for (int column = fromColumn; column <= CellScreen::columns; ++column) {
+        uint8_t code = screen.at(row, column).code;
+        text += isBlank(code) ? ' ' : static_cast<char>(code);
+    }
+    return trimRight(text);
+}
+
+std::string boardDayLine(const BoardValues& b) {
+    const session::DayCounters& c = b.counters;
+    return b.name + " - Games today " + to_string(c.gamesToday) + " of " +
+           to_string(c.gamesAllowed) + " - Month score " + formatThousands(c.monthScore) +
+           " - Won / lost " + to_string(c.wins) + " / " + to_string(c.losses) + " - Days played " +
+           to_string(b.days);
+}
+
+std::string boardTurnLine(const BoardValues& b) {
+    std::string line = "[ " + b.turnLabel + " ]  Your score " + formatThousands(b.player) +
+                       "  My score " + formatThousands(b.computer) + "  Turn points " +
+                       formatThousands(b.points);
+    if (b.sum) line += "  Sum " + formatThousands(*b.sum);
+    if (b.delay) line += "  Delay " + to_string(*b.delay);
+    return line;
+}
+
+std::vector<Part> boardParts(const RemoteScreen& screen) {
+    const BoardValues& b = screen.board();
+    std::vector<Part> parts;
+    parts.push_back({"day", {boardDayLine(b)}});
+    parts.push_back({"minutes", {"Minutes left " + to_string(b.minutes)}});
+    parts.push_back({"turn", {boardTurnLine(b)}});
+    if (b.calendar) {
+        Part calendar{"calendar", {}};
+        for (int row = layout::calendarTop; row <= layout::calendarAreaBottom; ++row) {
+            std::string text = rowText(screen.texts(), row, layout::rightAreaLeft);
+            if (!text.empty()) calendar.lines.push_back(text);
+        }
+        parts.push_back(calendar);
+        parts.push_back(
+            {"entry", {rowText(screen.texts(), session::texts::entryRow, layout::rightAreaLeft)}});
+    } else {
+        parts.push_back({"legend",
+                         {"Dice by row and column: * selected, . set aside, [ ] "
+                          "your choice"}});
+        Part dice{"dice", {}};
+        for (int row = 1; row <= 3; ++row) {
+            std::string line = to_string(row) + ":";
+            for (int column = 1; column <= 3; ++column) {
+                rules::Place place{row, column};
+                bool chosen = b.frame && b.frame->row == row && b.frame->column == column;
+                line += " " + plainDie(b.die(place), chosen);
+            }
+            dice.lines.push_back(trimRight(line));
+        }
+        parts.push_back(dice);
+    }
+    parts.push_back({"message", {b.message}});
+    return parts;
+}
+
+std::vector<Part> pageParts(const RemoteScreen& screen) {
+    std::vector<Part> parts;
+    for (int row = 1; row <= RemoteScreen::lastRow; ++row)
+        parts.push_back({"row " + to_string(row), {rowText(screen.texts(), row, 1)}});
+    return parts;
+}
+
+bool blank(const Part& part) {
+    for (const std::string& line : part.lines)
+        if (!line.empty()) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string plainDie(const DieShown& die, bool chosen) {
+    std::string cell = chosen ? "[" : " ";
+    if (die.look == session::DieLook::erased)
+        cell += ". ";
+    else
+        cell += to_string(die.face) + (die.look == session::DieLook::highlighted ? "*" : " ");
+    cell += chosen ? "]" : " ";
+    return cell;
+}
+
+std::vector<std::string> PlainText::update(const RemoteScreen& screen) {
+    bool newScreen = screen.screenNumber() != screenNumber_;
+    if (newScreen) {
+        sent_.clear();
+        screenNumber_ = screen.screenNumber();
+    }
+    bool page = screen.kind() == ScreenKind::page;
+    std::vector<Part> parts = page ? pageParts(screen) : boardParts(screen);
+    // The status line goes with a new page only: its minutes would print a line a minute.
+    const std::string statusKey = "row " + to_string(RemoteScreen::statusRow);
+    auto isStatus = [&](const Part& part) {
+        return page && screen.statusLineShown() && part.key == statusKey;
+    };
+    // It heads the page, so that the prompt is the last line sent.
+    std::stable_partition(parts.begin(), parts.end(), isStatus);
+    // A page's prompt: its lowest row of text besides the status line.
+    const Part* prompt = nullptr;
+    if (page)
+        for (const Part& part : parts)
+            if (!isStatus(part) && !blank(part)) prompt = &part;
+    std::vector<std::string> out;
+    bool changed = false;
+    bool promptSent = false;
+    for (const Part& part : parts) {
+        auto sent = sent_.find(part.key);
+        bool same = sent != sent_.end() ? sent->second == part.lines : blank(part);
+        if (same || (isStatus(part) && !newScreen)) continue;
+        sent_[part.key] = part.lines;
+        if (!isStatus(part)) changed = true;
+        if (&part == prompt) promptSent = true;
+        for (const std::string& line : part.lines)
+            if (!line.empty()) out.push_back(line);
+    }
+    if (changed && prompt && !promptSent)
+        for (const std::string& line : prompt->lines)
+            out.push_back(line);
+    if (newScreen && !out.empty()) out.insert(out.begin(), "");
+    return out;
+}
+
+std::string plainBytes(std::string_view line, CharacterSet characters) {
+    std::string bytes;
+    for (char c : line) {
+        uint8_t code = static_cast<uint8_t>(c);
+        if (code < 32 || code == 127) code = printableCode(code);
+        if (code >= 128 && characters == CharacterSet::utf8)
+            bytes += utf8Of(unicodeOf(code));
+        else
+            bytes += static_cast<char>(code);
+    }
+    return bytes + "\r\n";
+}
+
+}  // namespace ehoardy::remote

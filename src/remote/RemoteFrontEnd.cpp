@@ -1,0 +1,86 @@
+// The remote front-end put together: the board, the screens and the pointer over one cell
+// screen, sent to the caller as codes or as plain lines.
+#include "remote/RemoteFrontEnd.h"
+
+#include <optional>
+#include <utility>
+
+#include "remote/PlainText.h"
+#include "remote/RemoteBoard.h"
+#include "remote/RemotePointer.h"
+#include "remote/RemoteScreen.h"
+#include "remote/RemoteScreens.h"
+#include "remote/TerminalShot.h"
+
+namespace ehoardy::remote {
+
+namespace {
+
+class CallerScreen : public RemoteFrontEnd {
+  public:
+    CallerScreen(const TerminalSettings& settings, std::function<void(std::string_view)> send,
+                 platform::Trace& trace)
+        : settings_(settings),
+          send_(std::move(send)),
+          trace_(trace),
+          screen_(trace, settings.terminal != Terminal::plain),
+          board_(screen_, [this] { wholeSend_ = true; }),
+          screens_(screen_) {
+        if (settings.terminal != Terminal::plain)
+            encoder_.emplace(
+                settings.terminal == Terminal::avatar ? Emulation::avatar : Emulation::ansi,
+                settings.characterSet);
+    }
+
+    session::FrontEnd parts() override { return {board_, screens_, pointer_}; }
+
+    void flush() override {
+        if (!screen_.started()) return;
+        std::string bytes;
+        if (encoder_) {
+            if (wholeSend_) encoder_->redrawAll();
+            bytes = encoder_->update(screen_.cells());
+        } else {
+            for (const std::string& line : plain_.update(screen_)) {
+                trace_.console(line);
+                bytes += plainBytes(line, settings_.characterSet);
+            }
+        }
+        wholeSend_ = false;
+        if (!bytes.empty() && send_) send_(bytes);
+    }
+
+    // The screen as the caller has it once the changes are sent.
+    bool writeShot(const std::string& path) const override {
+        if (!encoder_) return writeTerminalShot(screen_.cells(), path);
+        CellScreen shown;
+        for (int row = 1; row <= CellScreen::rows; ++row)
+            for (int column = 1; column <= CellScreen::columns; ++column)
+                shown.set(row, column, encoder_->sentForm(screen_.cells().at(row, column)));
+        return writeTerminalShot(shown, path);
+    }
+
+    const CellScreen& screen() const override { return screen_.cells(); }
+
+  private:
+    TerminalSettings settings_;
+    std::function<void(std::string_view)> send_;
+    platform::Trace& trace_;
+    RemoteScreen screen_;
+    RemoteBoard board_;
+    RemoteScreens screens_;
+    RemotePointer pointer_;
+    std::optional<TerminalEncoder> encoder_;
+    PlainText plain_;
+    bool wholeSend_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RemoteFrontEnd> makeRemoteFrontEnd(const TerminalSettings& settings,
+                                                   std::function<void(std::string_view)> send,
+                                                   platform::Trace& trace) {
+    return std::make_unique<CallerScreen>(settings, std::move(send), trace);
+}
+
+}  // namespace ehoardy::remote

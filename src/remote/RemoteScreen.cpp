@@ -1,0 +1,135 @@
+// Texts, cells, frames and plain printing on the caller's screen, and the status line.
+#include "remote/RemoteScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "remote/AnsiColours.h"
+#include "shared/Text.h"
+
+namespace ehoardy::remote {
+
+namespace texts = session::texts;
+
+int terminalColour(int attribute) {
+    constexpr int lightGreen = 10;
+    if (attribute == attribute::frameGreen) return lightGreen;
+    return gameAttributeColours()[static_cast<size_t>(attribute & 15)];
+}
+
+void RemoteScreen::text(int row, int column, int foreground, int background,
+                        std::string_view what) {
+    if (row < 1 || row > lastRow) return;
+    int fg = terminalColour(foreground);
+    int bg = terminalColour(background);
+    cells_.put(row, column, what, fg, bg);
+    texts_.put(row, column, what, fg, bg);
+    if (traceTexts_) trace_.text(row, column, fg, sentBackground(bg), false, what);
+}
+
+void RemoteScreen::art(int row, int column, std::string_view codes, int foreground,
+                       int background) {
+    if (row < 1 || row > lastRow) return;
+    cells_.put(row, column, codes, terminalColour(foreground), terminalColour(background));
+}
+
+void RemoteScreen::artCell(int row, int column, uint8_t code, int foreground, int background) {
+    if (row < 1 || row > lastRow) return;
+    cells_.set(row, column,
+               Cell{code, static_cast<uint8_t>(terminalColour(foreground)),
+                    static_cast<uint8_t>(terminalColour(background))});
+}
+
+void RemoteScreen::fill(int top, int left, int bottom, int right, int background) {
+    if (bottom > lastRow) bottom = lastRow;
+    int bg = terminalColour(background);
+    cells_.fill(top, left, bottom, right, ' ', 7, bg);
+    texts_.fill(top, left, bottom, right, ' ', 7, bg);
+}
+
+void RemoteScreen::horizontalLine(int row, int left, int right, int foreground, int background) {
+    for (int column = left; column <= right; ++column)
+        artCell(row, column, glyph::horizontal, foreground, background);
+}
+
+void RemoteScreen::box(int top, int left, int bottom, int right, int foreground, int background,
+                       BoxLines lines) {
+    bool doubled = lines == BoxLines::doubled;
+    uint8_t across = doubled ? glyph::doubleHorizontal : glyph::horizontal;
+    uint8_t down = doubled ? glyph::doubleVertical : glyph::vertical;
+    for (int column = left + 1; column < right; ++column) {
+        artCell(top, column, across, foreground, background);
+        artCell(bottom, column, across, foreground, background);
+    }
+    for (int row = top + 1; row < bottom; ++row) {
+        artCell(row, left, down, foreground, background);
+        artCell(row, right, down, foreground, background);
+    }
+    artCell(top, left, doubled ? glyph::doubleTopLeft : glyph::topLeft, foreground, background);
+    artCell(top, right, doubled ? glyph::doubleTopRight : glyph::topRight, foreground, background);
+    artCell(bottom, left, doubled ? glyph::doubleBottomLeft : glyph::bottomLeft, foreground,
+            background);
+    artCell(bottom, right, doubled ? glyph::doubleBottomRight : glyph::bottomRight, foreground,
+            background);
+}
+
+void RemoteScreen::clear() {
+    cells_.clear();
+    texts_.clear();
+    board_.calendar = false;
+    board_.frame.reset();
+}
+
+void RemoteScreen::locate(int row, int column) {
+    cursorRow_ = std::clamp(row, 1, lastRow);
+    cursorColumn_ = column;
+}
+
+void RemoteScreen::scrollUp() {
+    for (int row = 1; row < lastRow; ++row)
+        for (int column = 1; column <= CellScreen::columns; ++column) {
+            cells_.set(row, column, cells_.at(row + 1, column));
+            texts_.set(row, column, texts_.at(row + 1, column));
+        }
+    fill(lastRow, 1, lastRow, CellScreen::columns, printBackground_);
+}
+
+void RemoteScreen::print(std::string_view what, bool lineEnd) {
+    if (traceTexts_)
+        trace_.text(cursorRow_, cursorColumn_, terminalColour(printForeground_),
+                    sentBackground(terminalColour(printBackground_)), false, what);
+    int fg = terminalColour(printForeground_);
+    int bg = terminalColour(printBackground_);
+    auto nextRow = [&] {
+        cursorColumn_ = 1;
+        if (++cursorRow_ > lastRow) {
+            scrollUp();
+            cursorRow_ = lastRow;
+        }
+    };
+    for (char c : what) {
+        if (cursorColumn_ > CellScreen::columns) nextRow();
+        Cell cell{static_cast<uint8_t>(c), static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+        cells_.set(cursorRow_, cursorColumn_, cell);
+        texts_.set(cursorRow_, cursorColumn_, cell);
+        ++cursorColumn_;
+    }
+    if (lineEnd) nextRow();
+}
+
+void RemoteScreen::statusLine(std::string_view fullName, int minutesLeft) {
+    if (!statusShown_) return;
+    fill(statusRow, 1, statusRow, CellScreen::columns, attribute::felt);
+    text(statusRow, texts::statusName.column, attribute::brightWhite, attribute::felt, fullName);
+    text(statusRow, texts::statusMiddle.column, attribute::brightWhite, attribute::felt,
+         std::string(texts::statusMiddle.text) + numberText(minutesLeft) +
+             std::string(texts::statusMinutes.text));
+}
+
+void RemoteScreen::statusMinutes(int minutesLeft) {
+    if (!statusShown_) return;
+    text(statusRow, texts::statusMinutes.column, attribute::brightWhite, attribute::felt,
+         numberText(minutesLeft) + std::string(texts::statusMinutes.text));
+}
+
+}  // namespace ehoardy::remote

@@ -1,0 +1,46 @@
+// The screens besides the board on the caller's screen: title, menu, status line, the score
+// screens, the instructions, the farewell and plain text.
+#pragma once
+
+#include "remote/RemoteScreen.h"
+#include "session/Screens.h"
+
+namespace ehoardy::remote {
+
+class RemoteScreens : public session::Screens {
+  public:
+    explicit RemoteScreens(RemoteScreen& screen) : s_(screen) {}
+
+    void setUp() override;
+    void loadPictures(platform::Files& files) override;
+    void clear() override;
+    void statusLine(std::string_view fullName, int minutesLeft) override;
+    void statusMinutes(int minutesLeft) override;
+    void title() override;
+    void version() override;
+    void mainMenu() override;
+    void menuKey(std::string_view key) override;
+    void highScoresHeading(const rules::HallOfFameEntry& champion) override;
+    void standingsLine(int row, std::string_view first, std::string_view second) override;
+    void pagingPrompt() override;
+    void clearStandings() override;
+    void hallOfFameQuestion() override;
+    void hallOfFameHeading() override;
+    void hallOfFameEntry(int row, std::string_view month, std::string_view champion,
+                         std::string_view scoreText) override;
+    void pressAKey() override;
+    void instructionsBegin() override;
+    void instructionLine(std::string_view line) override;
+    void pageEnd() override;
+    void farewell(std::string_view firstName) override;
+    void clearPlain() override;
+    void printPlain(std::string_view text) override;
+
+  private:
+    // The screen cleared for a new page of texts.
+    void newPage();
+
+    RemoteScreen& s_;
+};
+
+}  // namespace ehoardy::remote

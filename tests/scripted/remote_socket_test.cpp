@@ -1,0 +1,129 @@
+// A DOOR32.SYS telnet caller on a socket: the board passes the socket to ehoardy, which hands
+// it to hoardy across the start; hoardy talks telnet on it (negotiation bytes mixed into the
+// keys) and ends as the caller leaving when the caller closes it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "scripted/ScriptedRun.h"
+#include "support/CallerFiles.h"
+#include "support/Desktop.h"
+
+namespace ehoardy::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The number the board gave the socket in the door's process, as DOOR32.SYS names it.
+constexpr int doorSocket = 7;
+
+// The caller's end of the socket.
+class Caller {
+  public:
+    explicit Caller(int fd) : fd_(fd) {}
+    ~Caller() { hangUp(); }
+
+    void send(const std::string& bytes) {
+        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    // Reads until `text` has come or the line is closed or `limit` passed; whether it came.
+    bool receiveUntil(const std::string& text, std::chrono::milliseconds limit = 20s) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (received.find(text) == std::string::npos) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || closed) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char chunk[4096];
+            ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                closed = true;
+            else
+                received.append(chunk, static_cast<size_t>(n));
+        }
+        return true;
+    }
+    void hangUp() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+    std::string received;
+    bool closed = false;
+
+  private:
+    int fd_;
+};
+
+struct Connected {
+    GameFolder folder;
+    GameFolder::Started started;
+    int pair[2] = {-1, -1};
+};
+
+// ehoardy started by the board with the socket at its DOOR32.SYS number.
+void connect(Connected& c) {
+    c.folder.addRemoteEdition();
+    c.folder.write("door32.sys", door32Sys("2", std::to_string(doorSocket)));
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, c.pair), 0);
+    RunOptions options;
+    options.passedDescriptors = {{c.pair[1], doorSocket}};
+    c.started = c.folder.start({"DOOR32.SYS"}, "", {{"EHOARDY_SCRIPT", ""}}, "socket", options);
+    close(c.pair[1]);
+    ASSERT_GT(c.started.pid, 0);
+}
+
+const std::string iac = "\xff";
+const std::string will = "\xfb", wont = "\xfc", doo = "\xfd", dont = "\xfe";
+
+TEST(RemoteSocket, ATelnetCallerPlaysThroughTheHandOff) {
+    Connected c;
+    connect(c);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
+    // The door opened the negotiation: it echoes and suppresses go-ahead.
+    EXPECT_NE(caller.received.find(iac + will + "\x01"), std::string::npos);
+    EXPECT_NE(caller.received.find(iac + will + "\x03"), std::string::npos);
+    // A client's answers and offers, a window size, then an unknown key and the quit entry,
+    // with a negotiation in the middle of the keys.
+    caller.send(iac + doo + "\x01" + iac + doo + "\x03" + iac + will + "\x1f" + iac + "\xfa" +
+                "\x1f" + std::string("\x00\x50\x00\x18", 4) + iac + "\xf0");
+    caller.send("x" + iac + will + "\x18" + "4");
+    ASSERT_TRUE(caller.receiveUntil("Thanks for playing, ")) << caller.received;
+    // An option the door does not do is refused.
+    EXPECT_NE(caller.received.find(iac + dont + "\x18"), std::string::npos);
+    caller.receiveUntil("the end of the line", 20s);
+    EXPECT_TRUE(caller.closed);
+    RunResult run = c.folder.finish(c.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.has("exec ./hoardy"));
+    EXPECT_EQ(run.lines("key "), (std::vector<std::string>{"key X", "key 4"}));
+    EXPECT_EQ(run.trace.back(), "exit 0");
+}
+
+TEST(RemoteSocket, TheCallerClosingTheSocketIsTheCallerLeaving) {
+    Connected c;
+    connect(c);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
+    caller.send("1");
+    // The game has started once its booking is in the player file (made empty at the start).
+    ASSERT_TRUE(waitFor([&] { return c.folder.read("hoplayer.dta").size() == 53; }, 20s));
+    caller.receiveUntil("the board is drawn", 500ms);
+    caller.hangUp();
+    RunResult run = c.folder.finish(c.started, {.timeLimit = 30s});
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.has("hangup"));
+    EXPECT_TRUE(run.has("file create hotopten.ans"));
+    EXPECT_EQ(c.folder.read("hoplayer.dta").size(), 53u);
+}
+
+}  // namespace
+}  // namespace ehoardy::test
