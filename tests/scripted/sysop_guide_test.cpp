@@ -64,6 +64,10 @@ TEST(SysopGuide, EachBoardsCommandLineFindsItsRemoteCaller) {
          "talisman/temp/1/door.sys", "19200", "Frank Boyd"},
         {"MBSE $1/door.sys", "home/frank/door.sys", withFirstLine(roo, "COM1:"),
          "home/frank/door.sys", "19200", "Frank Boyd"},
+        // Mystic's D3: comm type 2 with handle 0, which is no socket here: standard I/O.
+        {"Mystic %Pdoor32.sys", "mystic/temp2/door32.sys",
+         "2\r\n0\r\n38400\r\nMystic 1.12\r\n7\r\nFrank Boyd\r\nfrank\r\n10\r\n45\r\n1\r\n2\r\n",
+         "mystic/temp2/door32.sys", "38400", "Frank Boyd"},
         // A board that writes the rate alone on line 5 of DORINFO1.DEF.
         {"DORINFO1.DEF with a bare rate", "enigma/drop/node2/DORINFO1.DEF",
          bareRate(testData("DORINFO/Jezebel_DORINFO1.DEF")), "enigma/drop/node2/DORINFO1.DEF",
