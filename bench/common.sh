@@ -162,6 +162,32 @@ cpu_ns() {
     cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 
+# The remote edition at its main menu in a tmux pane of 80x24 (Debian's tmux) on a real
+# pseudo-terminal, in the scratch game folder $1, as a board runs a door on standard I/O (no
+# scripted mode; the trace in $1/.trace). Sets `socket` (the tmux server's) and `pid` (the
+# program's); the pane's end at exit is a hang-up, and the folder is removed only once the
+# program has run its closing steps and ended.
+start_remote_at_menu() {
+    local game=$1 line
+    command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
+    [ -x "$game/hoardy" ] || { echo "no hoardy in the build's game folder: build the project first" >&2; exit 2; }
+    socket=$(scratch_dir)/tmux
+    for line in "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " ""; do
+        printf '%s\r\n' "$line"
+    done > "$game/horemote.dta"
+    pid=
+    tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
+        "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"
+    trap 'end_remote_tmux; bench_cleanup' EXIT
+    wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
+    pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
+}
+
+end_remote_tmux() {
+    tmux -S "$socket" kill-server 2>/dev/null || true
+    for _ in $(seq 500); do [ -n "$pid" ] && process_runs "$pid" || break; sleep 0.01; done
+}
+
 # xdotool on the virtual display.
 xdo() {
     DISPLAY="$display" xdotool "$@"

@@ -13,26 +13,8 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 seconds=${BENCH_SECONDS:-30}
-command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
 game=$(scratch_game "$build")
-[ -x "$game/hoardy" ] || { echo "no $build/game/hoardy: build the project first" >&2; exit 2; }
-socket=$(scratch_dir)/tmux
-
-crlf() { local line; for line in "$@"; do printf '%s\r\n' "$line"; done; }
-crlf "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " "" > "$game/horemote.dta"
-
-pid=
-# The pane's end is a hang-up: the program runs its closing steps in the folder, which is
-# removed only once it has ended.
-end_tmux() {
-    tmux -S "$socket" kill-server 2>/dev/null || true
-    for _ in $(seq 500); do [ -n "$pid" ] && process_runs "$pid" || break; sleep 0.01; done
-}
-tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
-    "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"
-trap 'end_tmux; bench_cleanup' EXIT
-wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
-pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
+start_remote_at_menu "$game"
 
 ns0=$(cpu_ns "$pid")
 sleep "$seconds"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/line/HandOffVariables.h"
 #include "rules/HandOff.h"
 
 namespace ehoardy::files {
@@ -18,9 +19,10 @@ int startRemoteEdition(platform::Platform& platform, platform::Files& files,
                        platform::FileLock& lock) {
     files.setLastFileName("hoardy");
     int descriptor = lock.keepAcrossProgramStart();
-    if (descriptor >= 0) setenv(handOffLockVariable, std::to_string(descriptor).c_str(), 1);
+    if (descriptor >= 0)
+        setenv(platform::line::handOffLockVariable, std::to_string(descriptor).c_str(), 1);
     int err = platform.startProgram(remoteEditionPath);
-    unsetenv(handOffLockVariable);
+    unsetenv(platform::line::handOffLockVariable);
     platform.console().write(std::string("The remote edition ") + remoteEditionPath +
                                  " cannot be started: " + std::strerror(err),
                              7, 0, true);

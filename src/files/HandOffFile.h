@@ -14,9 +14,6 @@ constexpr const char* remoteEditionPath = "./hoardy";
 // starting at the same moment each reach the remote edition with their own hand-off. A file
 // of its own, apart from the league's lock, which the remote edition takes for its own steps.
 constexpr const char* handOffLockName = "horemote.lck";
-// The environment variable that gives the remote edition the descriptor number of the
-// hand-off lock, for it to close once it has read "horemote.dta".
-constexpr const char* handOffLockVariable = "HOARDY_HANDOFF_LOCK";
 
 // Writes "horemote.dta" whole, replacing an older one, after taking the hand-off lock into
 // `lock` when it does not hold it yet.

@@ -1,29 +1,21 @@
 // The platform named by the environment.
 #include "platform/PlatformFactory.h"
 
-#include <cstdlib>
-
 #include "platform/Display.h"
+#include "platform/EnvironmentVariable.h"
 #include "platform/real/RealPlatform.h"
 #include "platform/script/ScriptFile.h"
 #include "platform/script/ScriptedPlatform.h"
 
 namespace ehoardy::platform {
 
-namespace {
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string{} : std::string(value);
-}
-}  // namespace
-
 Environment Environment::fromProcess() {
     Environment environment;
-    environment.video = variable("EHOARDY_VIDEO");
-    environment.script = variable("EHOARDY_SCRIPT");
-    environment.clock = variable("EHOARDY_CLOCK");
-    environment.trace = variable("EHOARDY_TRACE");
-    environment.shots = variable("EHOARDY_SHOTS");
+    environment.video = environmentVariable("EHOARDY_VIDEO");
+    environment.script = environmentVariable("EHOARDY_SCRIPT");
+    environment.clock = environmentVariable("EHOARDY_CLOCK");
+    environment.trace = environmentVariable("EHOARDY_TRACE");
+    environment.shots = environmentVariable("EHOARDY_SHOTS");
     return environment;
 }
 

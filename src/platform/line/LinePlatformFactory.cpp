@@ -2,8 +2,8 @@
 #include "platform/line/LinePlatformFactory.h"
 
 #include <charconv>
-#include <cstdlib>
 
+#include "platform/EnvironmentVariable.h"
 #include "platform/line/HandOffVariables.h"
 #include "platform/line/RealLinePlatform.h"
 #include "platform/script/ScriptFile.h"
@@ -12,11 +12,6 @@
 namespace ehoardy::platform::line {
 
 namespace {
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string{} : std::string(value);
-}
 
 // A line number from 1; nothing when the text is not one.
 std::optional<int> lineNumber(const std::string& text) {
@@ -30,11 +25,11 @@ std::optional<int> lineNumber(const std::string& text) {
 
 LineEnvironment LineEnvironment::fromProcess() {
     LineEnvironment environment;
-    environment.script = variable("EHOARDY_SCRIPT");
-    environment.clock = variable("EHOARDY_CLOCK");
-    environment.trace = variable("EHOARDY_TRACE");
-    environment.shots = variable("EHOARDY_SHOTS");
-    environment.scriptAt = variable("EHOARDY_SCRIPT_AT");
+    environment.script = environmentVariable("EHOARDY_SCRIPT");
+    environment.clock = environmentVariable("EHOARDY_CLOCK");
+    environment.trace = environmentVariable("EHOARDY_TRACE");
+    environment.shots = environmentVariable("EHOARDY_SHOTS");
+    environment.scriptAt = environmentVariable("EHOARDY_SCRIPT_AT");
     environment.socket = socketFromHandOff();
     return environment;
 }
