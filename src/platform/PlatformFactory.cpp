@@ -32,13 +32,11 @@ PlatformChoice makePlatform(const Environment& environment, std::span<const uint
                 std::move(script->lines), script->clockStart,
                 environment.shots.empty() ? "." : environment.shots, std::move(display));
         } catch (const script::ScriptError& error) {
-            choice.error =
-                environment.script + ":" + std::to_string(error.lineNumber) + ": " + error.message;
+            choice.error = script::scriptErrorText(environment.script, error);
             return choice;
         }
     }
-    if (!environment.trace.empty() && !choice.platform->trace().open(environment.trace))
-        choice.error = "cannot open the trace file " + environment.trace;
+    script::openTraceFile(choice.platform->trace(), environment.trace, choice.error);
     return choice;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/EnvironmentVariable.h"
 #include "shared/Text.h"
 
 namespace ehoardy::remote {
@@ -45,7 +46,7 @@ TerminalSettings callerTerminal(int emulation, std::string_view charsetSetting,
 }
 
 TerminalSettings callerTerminalFromProcess(int emulation) {
-    const char* setting = std::getenv("HOARDY_CHARSET");
+    std::string setting = platform::environmentVariable("HOARDY_CHARSET");
     std::string localeCharset;
     // Only the character type is taken from the environment, and only to read its name: the
     // program's own texts and numbers stay in the C locale.
@@ -54,7 +55,7 @@ TerminalSettings callerTerminalFromProcess(int emulation) {
         if (std::setlocale(LC_CTYPE, "") != nullptr) localeCharset = nl_langinfo(CODESET);
         std::setlocale(LC_CTYPE, kept.c_str());
     }
-    return callerTerminal(emulation, setting == nullptr ? "" : setting, localeCharset);
+    return callerTerminal(emulation, setting, localeCharset);
 }
 
 }  // namespace ehoardy::remote

@@ -1,10 +1,18 @@
 // The program's text and number forms.
 #include "shared/Text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace ehoardy {
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 double numericValue(std::string_view text) {
     size_t at = 0;

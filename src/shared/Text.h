@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace ehoardy {
 double numericValue(std::string_view text);
 // Rounded to the nearest integer, halves to even, kept inside the 16-bit range.
 int16_t roundHalfEven16(double value);
+// The whole text as a decimal whole number (a sign allowed); nothing when it is anything else
+// or out of range.
+std::optional<int> wholeNumber(std::string_view text);
 // Rounded to the nearest integer, halves to even.
 int64_t roundHalfEven(double value);
 

@@ -4,12 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "platform/EnvironmentVariable.h"
 #include "platform/line/CallerLine.h"
+#include "shared/Text.h"
 
 namespace ehoardy::platform::line {
 
@@ -17,13 +17,8 @@ namespace {
 
 // The descriptor a variable names; -1 when it is not set or not a number.
 int descriptorIn(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr) return -1;
-    std::string_view text(value);
-    int fd = -1;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
-    if (error != std::errc{} || end != text.data() + text.size() || fd < 0) return -1;
-    return fd;
+    auto fd = wholeNumber(environmentVariable(variable));
+    return fd && *fd >= 0 ? *fd : -1;
 }
 
 }  // namespace

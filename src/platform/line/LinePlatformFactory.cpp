@@ -1,13 +1,12 @@
 // The remote edition's platform named by the environment.
 #include "platform/line/LinePlatformFactory.h"
 
-#include <charconv>
-
 #include "platform/EnvironmentVariable.h"
 #include "platform/line/HandOffVariables.h"
 #include "platform/line/RealLinePlatform.h"
 #include "platform/script/ScriptFile.h"
 #include "platform/script/ScriptedLinePlatform.h"
+#include "shared/Text.h"
 
 namespace ehoardy::platform::line {
 
@@ -15,10 +14,8 @@ namespace {
 
 // A line number from 1; nothing when the text is not one.
 std::optional<int> lineNumber(const std::string& text) {
-    int number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < 1) return std::nullopt;
-    return number;
+    auto number = wholeNumber(text);
+    return number && *number >= 1 ? number : std::nullopt;
 }
 
 }  // namespace
@@ -52,13 +49,11 @@ LinePlatformChoice makeLinePlatform(const LineEnvironment& environment) {
                 std::move(script->lines), script->clockStart,
                 environment.shots.empty() ? "." : environment.shots, *startLine);
         } catch (const script::ScriptError& error) {
-            choice.error =
-                environment.script + ":" + std::to_string(error.lineNumber) + ": " + error.message;
+            choice.error = script::scriptErrorText(environment.script, error);
             return choice;
         }
     }
-    if (!environment.trace.empty() && !choice.platform->trace().open(environment.trace))
-        choice.error = "cannot open the trace file " + environment.trace;
+    script::openTraceFile(choice.platform->trace(), environment.trace, choice.error);
     return choice;
 }
 

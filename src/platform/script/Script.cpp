@@ -1,8 +1,8 @@
 // Parsing the script lines of the scripted mode.
 #include "platform/script/Script.h"
+#include "shared/Text.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -70,8 +70,9 @@ std::vector<std::string> words(std::string_view text) {
 }
 
 bool parseInt(const std::string& word, int& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc{} && end == word.data() + word.size();
+    auto number = wholeNumber(word);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 bool parseNumber(const std::string& word, double& value) {

@@ -28,9 +28,19 @@ std::optional<LoadedScript> loadScript(const std::string& path, const std::strin
     try {
         return LoadedScript{parseScript(text.str()), *start};
     } catch (const ScriptError& e) {
-        error = path + ":" + std::to_string(e.lineNumber) + ": " + e.message;
+        error = scriptErrorText(path, e);
         return std::nullopt;
     }
+}
+
+std::string scriptErrorText(const std::string& path, const ScriptError& error) {
+    return path + ":" + std::to_string(error.lineNumber) + ": " + error.message;
+}
+
+bool openTraceFile(Trace& trace, const std::string& path, std::string& error) {
+    if (path.empty() || trace.open(path)) return true;
+    error = "cannot open the trace file " + path;
+    return false;
 }
 
 std::optional<int> scriptedStep(ScriptRunner& runner, Trace& trace, FileOp op,

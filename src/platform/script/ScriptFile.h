@@ -22,6 +22,13 @@ struct LoadedScript {
 std::optional<LoadedScript> loadScript(const std::string& path, const std::string& clockText,
                                        std::string& error);
 
+// What a script's unreadable line says: "PATH:LINE: MESSAGE".
+std::string scriptErrorText(const std::string& path, const ScriptError& error);
+
+// Opens the trace file at `path` when one is named; false, with `error` saying why, when it
+// cannot be opened.
+bool openTraceFile(Trace& trace, const std::string& path, std::string& error);
+
 // One file step of a scripted run: counted by the runner, traced as a numbered step when the
 // script asks, killed or halted there when it says so; the errno with which it fails, if any.
 std::optional<int> scriptedStep(ScriptRunner& runner, Trace& trace, FileOp op,
