@@ -66,7 +66,8 @@ class Platform {
     // Display: false when the graphics mode cannot be set.
     virtual bool setGraphicsMode() = 0;
     Framebuffer& framebuffer() { return framebuffer_; }
-    // The caller closed the window: the run is to end as when the caller leaves.
+    // The caller closed the window, the line dropped, or the board ended the node (SIGHUP,
+    // SIGTERM): the run is to end as when the caller leaves.
     virtual bool leaveRequested() { return false; }
 
     // Starts the program at `path` in place of this one. Returns only when it cannot be

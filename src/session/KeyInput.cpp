@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "platform/Signals.h"
 #include "rules/SelectionMoves.h"
 #include "session/GameBoard.h"
 #include "session/Run.h"
@@ -33,10 +32,10 @@ int millisecondsToNextSecond(const platform::ClockReading& now) {
                              (now.secondsSinceMidnight - std::floor(now.secondsSinceMidnight)));
 }
 
-// The caller is gone: the window closed, nothing can ever be typed, or the board ended the
-// node (SIGHUP, SIGTERM).
+// The caller is gone: the window closed or the board ended the node (SIGHUP, SIGTERM), as
+// the platform answers, or nothing can ever be typed.
 bool callerGone(Run& run) {
-    return run.platform.leaveRequested() || run.platform.keyboardClosed() || platform::callerLeft();
+    return run.platform.leaveRequested() || run.platform.keyboardClosed();
 }
 
 void sayInactivity(Run& run) {
@@ -127,7 +126,7 @@ void waitSeconds(Run& run, int seconds) {
         double elapsed = run.platform.secondsSinceMidnight() - start;
         if (elapsed < 0) elapsed += 86400.0;
         if (elapsed >= seconds) return;
-        if (run.platform.leaveRequested() || platform::callerLeft()) return;
+        if (run.platform.leaveRequested()) return;
         run.platform.waitForEvent(millisecondsUntil(seconds - elapsed));
     }
 }
