@@ -165,8 +165,8 @@ cpu_ns() {
 # The remote edition at its main menu in a tmux pane of 80x24 (Debian's tmux) on a real
 # pseudo-terminal, in the scratch game folder $1, as a board runs a door on standard I/O (no
 # scripted mode; the trace in $1/.trace). Sets `socket` (the tmux server's) and `pid` (the
-# program's); the pane's end at exit is a hang-up, and the folder is removed only once the
-# program has run its closing steps and ended.
+# program's). A script that keeps the pane to its end ends it with `end_remote_tmux` before
+# `bench_cleanup` (trap 'end_remote_tmux; bench_cleanup' EXIT).
 start_remote_at_menu() {
     local game=$1 line
     command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
@@ -178,14 +178,16 @@ start_remote_at_menu() {
     pid=
     tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
         "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"
-    trap 'end_remote_tmux; bench_cleanup' EXIT
     wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
     pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
 }
 
+# The pane's end is a hang-up: the program runs its closing steps in the folder, which is
+# removed only once it has ended.
 end_remote_tmux() {
+    [ -n "${socket:-}" ] || return 0
     tmux -S "$socket" kill-server 2>/dev/null || true
-    for _ in $(seq 500); do [ -n "$pid" ] && process_runs "$pid" || break; sleep 0.01; done
+    for _ in $(seq 500); do [ -n "${pid:-}" ] && process_runs "$pid" || break; sleep 0.01; done
 }
 
 # xdotool on the virtual display.

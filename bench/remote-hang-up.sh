@@ -13,23 +13,13 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 repeat=${BENCH_REPEAT:-5}
-command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
-[ -x "$build/game/hoardy" ] || { echo "no $build/game/hoardy: build the project first" >&2; exit 2; }
-
-crlf() { local line; for line in "$@"; do printf '%s\r\n' "$line"; done; }
 now_ms() { date +%s%3N; }
 
 # Milliseconds from the pane's kill to the program's end, in a fresh game folder.
 one_run() {
-    local game socket pid start end
+    local game start end
     game=$(scratch_game "$build")
-    socket=$(scratch_dir)/tmux
-    crlf "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " "" \
-        > "$game/horemote.dta"
-    tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
-        "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"
-    wait_trace "$game/.trace" 'Select: \[ \]' 1 30 || { echo "the menu was not drawn" >&2; exit 2; }
-    pid=$(tmux -S "$socket" display-message -p '#{pane_pid}')
+    start_remote_at_menu "$game"
     tmux -S "$socket" send-keys 1
     wait_trace "$game/.trace" '^message ' 1 30 || { echo "the game did not start" >&2; exit 2; }
     start=$(now_ms)

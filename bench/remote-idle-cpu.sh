@@ -14,6 +14,7 @@ source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 seconds=${BENCH_SECONDS:-30}
 game=$(scratch_game "$build")
+trap 'end_remote_tmux; bench_cleanup' EXIT
 start_remote_at_menu "$game"
 
 ns0=$(cpu_ns "$pid")

@@ -16,6 +16,7 @@ source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 keys=${BENCH_KEYS:-200}
 game=$(scratch_game "$build")
+trap 'end_remote_tmux; bench_cleanup' EXIT
 start_remote_at_menu "$game"
 tmux -S "$socket" send-keys 1
 for _ in $(seq 600); do
