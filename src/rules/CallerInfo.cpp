@@ -24,7 +24,15 @@ void CallerInfo::setFullName(std::string_view text) {
     fullName = fixedWidth(withoutControlCharacters(text), fullNameWidth);
 }
 void CallerInfo::setConnection(std::string_view text) {
-    connection = fixedWidth(text, connectionWidth);
+    size_t digits = 0;
+    while (digits < text.size() && digits < longestRateDigits && text[digits] >= '0' &&
+           text[digits] <= '9')
+        ++digits;
+    // 115200 and faster: a rate cut to five digits would be another rate.
+    if (digits > connectionWidth)
+        connection = std::string(text.substr(0, digits));
+    else
+        connection = fixedWidth(text, connectionWidth);
 }
 
 }  // namespace ehoardy::rules

@@ -12,6 +12,8 @@ struct CallerInfo {
     static constexpr size_t firstNameWidth = 15;
     static constexpr size_t fullNameWidth = 25;
     static constexpr size_t connectionWidth = 5;
+    // A rate of more digits than the connection's width is kept whole, up to this many.
+    static constexpr size_t longestRateDigits = 9;
 
     // Text fields hold the character 0 in every position until something is stored in them.
     std::string dropFilePath = std::string(dropFilePathWidth, '\0');
@@ -29,6 +31,8 @@ struct CallerInfo {
     void setDropFilePath(std::string_view text);
     void setFirstName(std::string_view text);
     void setFullName(std::string_view text);
+    // The text's first five characters, padded; a text that starts with a rate of six digits
+    // or more (115200) is that rate, whole.
     void setConnection(std::string_view text);
 };
 

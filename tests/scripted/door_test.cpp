@@ -456,5 +456,56 @@ TEST(DoorCaller, Door32SysCallersPlayHereOrAreHandedOff) {
     }
 }
 
+// 115200 and faster: the rate whole in the hand-off file and in the log's record, whichever
+// drop file gave it; five digits and less keep the five characters.
+TEST(DoorCaller, RatesOfSixDigitsReachTheHandOffAndTheLogWhole) {
+    struct Case {
+        std::string name, bytes;
+        std::string connection;  // line 4 of the hand-off file, and the log's rate
+        std::string portLine;    // line 5, the next byte after it
+    };
+    const Case cases[] = {
+        {"DOOR.SYS", doorSys("COM1:", "115200", "JANE DOE", "45"), "115200", " 0 "},
+        {"DOOR.SYS", doorSys("COM1:", "230400,N,8,1", "JANE DOE", "45"), "230400", " 0 "},
+        {"DOOR.SYS", doorSys("COM1:", "38400,N,8,1", "JANE DOE", "45"), "38400", " 0 "},
+        {"DORINFO1.DEF", dorInfo("COM2", "115200 BAUD,N,8,1"), "115200", " 1 "},
+        {"DORINFO1.DEF", dorInfo("COM2", "460800"), "460800", " 1 "},
+        {"DOOR32.SYS", door32Sys("1", "3", "115200", "1"), "115200", " 1 "},
+        {"DOOR32.SYS", door32Sys("2", "-1", "921600", "1"), "921600", " 1 "},
+    };
+    for (const Case& c : cases) {
+        std::string what = c.name + " " + c.connection;
+        GameFolder folder;
+        putStandIn(folder);
+        folder.write(c.name, c.bytes);
+        RunResult handedOff = folder.run({c.name}, "");
+        EXPECT_EQ(handedOff.exitCode, 0) << what << handedOff.err;
+        auto lines = handOffLines(folder);
+        ASSERT_EQ(lines.size(), 11u) << what;
+        EXPECT_EQ(lines[3], c.connection) << what;
+        EXPECT_EQ(lines[4], c.portLine) << what;
+
+        // A failure once the caller is known: the log's record names the rate.
+        GameFolder failing;
+        failing.write(c.name, c.bytes);
+        RunResult failed = failing.run({c.name}, "fail open hoplayer.dta EIO\n");
+        EXPECT_EQ(failed.exitCode, 0) << what << failed.err;
+        EXPECT_NE(failing.read("ehoerror.log").find("\r\nBaud Rate: " + c.connection + "\r\n---"),
+                  std::string::npos)
+            << what;
+
+        // The remote edition reads the rate back whole from the hand-off file.
+        GameFolder remote;
+        remote.write("horemote.dta", folder.read("handed-over.dta"));
+        RunOptions options;
+        options.program = HOARDY_BINARY;
+        RunResult remoteRun = remote.run({}, "fail open hoplayer.dta EIO\n", {}, options);
+        EXPECT_EQ(remoteRun.exitCode, 0) << what << remoteRun.err;
+        EXPECT_NE(remote.read("ehoerror.log").find("\r\nBaud Rate: " + c.connection + "\r\n---"),
+                  std::string::npos)
+            << what;
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test
