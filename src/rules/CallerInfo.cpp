@@ -14,6 +14,14 @@ std::string withoutControlCharacters(std::string_view text) {
     return out;
 }
 
+bool blankName(std::string_view name) {
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte > 32 && byte != 127) return false;
+    }
+    return true;
+}
+
 void CallerInfo::setDropFilePath(std::string_view text) {
     dropFilePath = fixedWidth(text, dropFilePathWidth);
 }

@@ -39,5 +39,8 @@ struct CallerInfo {
 // Names come from outside: control characters (below 32, and 127) are stored as blanks, so
 // that no name can break a file's lines or send codes to a caller's terminal.
 std::string withoutControlCharacters(std::string_view text);
+// A name that is nothing once its control characters are blanks (empty, blanks, control
+// characters, the character 0 of a field never stored): it names no player.
+bool blankName(std::string_view name);
 
 }  // namespace ehoardy::rules
