@@ -35,6 +35,28 @@ std::string baseOf(const std::string& path) {
 // The umask takes away what the board does not want others to have.
 constexpr mode_t newFileMode = 0666;
 
+// A system call that a signal interrupted (EINTR) is made again, as every step does.
+template <class Call>
+int retryingInterrupted(Call call) {
+    int result = 0;
+    do {
+        result = call();
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+int fsyncRetrying(int fd) {
+    return retryingInterrupted([&] { return fsync(fd); });
+}
+
+int renameRetrying(const std::string& from, const std::string& to) {
+    return retryingInterrupted([&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int unlinkRetrying(const std::string& name) {
+    return retryingInterrupted([&] { return ::unlink(name.c_str()); });
+}
+
 int openRetrying(const std::string& name, int flags) {
     int fd = -1;
     do {
@@ -59,7 +81,7 @@ bool writeAll(int fd, std::string_view bytes) {
 bool flushFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
-    bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    bool flushed = fsyncRetrying(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
     int err = errno;
     ::close(fd);
     errno = err;
@@ -261,7 +283,7 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
         // Left by a run that ended before its rename (or a link planted there).
-        ::unlink(temporary.c_str());
+        unlinkRetrying(temporary);
         fd = openRetrying(temporary, flags);
     }
     if (fd < 0) fail(errno, shown, "create");
@@ -269,14 +291,14 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
         failIfInjected(FileOp::write, shown);
         if (!writeAll(fd, bytes)) fail(errno, shown, "write");
         failIfInjected(FileOp::flush, shown);
-        if (fsync(fd) != 0) fail(errno, shown, "flush");
+        if (fsyncRetrying(fd) != 0) fail(errno, shown, "flush");
         // A file system that writes late may report its failure only at the close.
         int closed = ::close(fd);
         fd = -1;
         if (closed != 0 && errno != EINTR) fail(errno, shown, "write");
     } catch (...) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
+        unlinkRetrying(temporary);
         throw;
     }
 }
@@ -284,7 +306,7 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
 void Files::renameFlushed(const std::string& temporary, const std::string& name,
                           const std::string& shown) {
     failIfInjected(FileOp::rename, shown);
-    if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, shown, "rename");
+    if (renameRetrying(temporary, name) != 0) fail(errno, shown, "rename");
     // The rename itself reaches the disk with the folder.
     failIfInjected(FileOp::flush, shown);
     if (!flushFolder(folderOf(name))) fail(errno, shown, "flush");
@@ -298,7 +320,7 @@ void Files::replace(const std::string& name, std::string_view bytes,
             renameOver(temporaryName, name);
         } catch (...) {
             // Unless the rename was made and only the folder's flush failed.
-            if (nameTaken(temporaryName)) ::unlink(temporaryName.c_str());
+            if (nameTaken(temporaryName)) unlinkRetrying(temporaryName);
             throw;
         }
         return;
@@ -313,7 +335,7 @@ void Files::replace(const std::string& name, std::string_view bytes,
     try {
         renameFlushed(temporary, name, name);
     } catch (...) {
-        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        if (nameTaken(temporary)) unlinkRetrying(temporary);
         throw;
     }
 }
@@ -351,14 +373,14 @@ void Files::remove(const std::string& name) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::remove, name);
     failIfInjected(FileOp::remove, name);
-    if (::unlink(name.c_str()) != 0) fail(errno, name, "remove");
+    if (unlinkRetrying(name) != 0) fail(errno, name, "remove");
 }
 
 void Files::removeIfPresent(const std::string& name) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::remove, name);
     failIfInjected(FileOp::remove, name);
-    if (::unlink(name.c_str()) == 0) return;
+    if (unlinkRetrying(name) == 0) return;
     int err = errno;
     if (err == ENOENT && !nameTaken(name)) return;
     fail(err, name, "remove");
@@ -372,7 +394,7 @@ void Files::flushFolderOf(const std::string& name) {
 void Files::rename(const std::string& from, const std::string& to) {
     platform_.trace().file(FileOp::rename, from);
     failIfInjected(FileOp::rename, from);
-    if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
+    if (renameRetrying(from, to) != 0) fail(errno, from, "rename");
 }
 
 void Files::removeLeftovers(const std::string& name) {
@@ -390,7 +412,7 @@ void Files::removeLeftovers(const std::string& name) {
             continue;
         pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder + "/" + entryName).c_str());
+            unlinkRetrying(folder + "/" + entryName);
     }
     closedir(dir);
 }
