@@ -241,12 +241,31 @@ void Files::failIfInjected(FileOp op, const std::string& name) {
     if (auto err = platform_.injectedFailure(op, name)) fail(*err, name, fileOpName(op));
 }
 
+void Files::refuseUnlessRegular(int fd, const std::string& name, std::string_view what) const {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail(err, name, what);
+    }
+    if (S_ISREG(info.st_mode)) return;
+    ::close(fd);
+    // A folder where a file should be is "Path/File access", as its read would be.
+    if (S_ISDIR(info.st_mode)) fail(EISDIR, name, what);
+    throw StepFailure{error_number::deviceUnavailable,
+                      std::string(what) + " " + name + ": not a regular file"};
+}
+
 File Files::openWith(FileOp op, const std::string& name, int flags, Links links) {
     if (op != FileOp::rename) lastFileName_ = name;
     platform_.trace().file(op, name);
     failIfInjected(op, name);
-    int fd = openRetrying(name, flags | (links == Links::refuse ? O_NOFOLLOW : 0));
+    // Without waiting: a FIFO planted at the name must not hold the node (and the league's
+    // lock) for ever. Only a regular file is taken.
+    int fd = openRetrying(name, flags | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0));
     if (fd < 0) fail(errno, name, fileOpName(op));
+    refuseUnlessRegular(fd, name, fileOpName(op));
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return File(this, fd, name);
 }
 
@@ -306,6 +325,7 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
 void Files::renameFlushed(const std::string& temporary, const std::string& name,
                           const std::string& shown) {
     failIfInjected(FileOp::rename, shown);
+    refuseToReplace(name, shown);
     if (renameRetrying(temporary, name) != 0) fail(errno, shown, "rename");
     // The rename itself reaches the disk with the folder.
     failIfInjected(FileOp::flush, shown);
@@ -356,8 +376,9 @@ void Files::renameOver(const std::string& temporaryName, const std::string& name
 FileLock Files::lock(const std::string& name, double waitSeconds) {
     lastFileName_ = name;
     failIfInjected(FileOp::lock, name);
-    int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) fail(errno, name, "lock");
+    refuseUnlessRegular(fd, name, "lock");
     FileLock lock(fd);
     if (int err = FileLock::take(fd, waitSeconds); err != 0) {
         if (err == EAGAIN)
@@ -424,6 +445,22 @@ bool Files::exists(const std::string& name) const {
 bool Files::nameTaken(const std::string& name) {
     struct stat info {};
     return lstat(name.c_str(), &info) == 0;
+}
+
+void Files::refuseToReplace(const std::string& name, const std::string& shown) const {
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+    // A link, a device, a FIFO or a socket at the name stays what it is: the rename would
+    // put a file of the game's in its place (as root, over /dev/null itself).
+    if (S_ISLNK(info.st_mode)) fail(ELOOP, shown, "rename");
+    if (S_ISDIR(info.st_mode)) fail(EISDIR, shown, "rename");
+    throw StepFailure{error_number::deviceUnavailable,
+                      "rename over " + name + ": not a regular file"};
+}
+
+bool Files::namesDevice(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
 }
 
 bool Files::isRegularFile(const std::string& name) {
