@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/RunEnd.h"
+#include "platform/SystemLog.h"
 #include "shared/Text.h"
 
 namespace ehoardy::trap {
@@ -24,7 +25,7 @@ void ErrorTrap::endAtOnce(std::string_view why) {
     throw platform::RunEnd{0};
 }
 
-bool ErrorTrap::appendRecord(std::string_view what) {
+bool ErrorTrap::appendRecord(std::string_view what, platform::RecordKind kind) {
     platform::ClockReading now = platform_.readClock();
     std::string record;
     auto line = [&](std::string_view text) {
@@ -38,6 +39,8 @@ bool ErrorTrap::appendRecord(std::string_view what) {
     line("Logged onto port:" + numberText(caller_.comPort));
     line("Baud Rate: " + caller_.connection);
     line(std::string(40, '-'));
+    // The sysop learns of it even where the log cannot be written.
+    platform::reportRecord(record, kind);
     try {
         platform::File log = files_.append(errorLogName, platform::Links::refuse);
         log.write(record);
@@ -49,15 +52,16 @@ bool ErrorTrap::appendRecord(std::string_view what) {
 
 void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
     if (!appendRecord(std::string(error_number::errorText(errorNumber)) + " error #" +
-                      numberText(errorNumber) + " occured after line" +
-                      numberText(sectionNumber(section))))
+                          numberText(errorNumber) + " occured after line" +
+                          numberText(sectionNumber(section)),
+                      platform::RecordKind::failure))
         endAtOnce("The error log ehoerror.log cannot be written.");
 }
 
 void ErrorTrap::note(std::string_view text) {
     // The last file reached stays the one the run's steps reached, for the next record.
     std::string lastFile = files_.lastFileName();
-    appendRecord(text);
+    appendRecord(text, platform::RecordKind::notice);
     files_.setLastFileName(lastFile);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/SystemLog.h"
 #include "rules/CallerInfo.h"
 #include "shared/ErrorNumbers.h"
 
@@ -72,8 +73,9 @@ class ErrorTrap {
     friend class WholeStep;
     [[noreturn]] void endAtOnce(std::string_view why);
     void writeLogRecord(int errorNumber, Section section);
-    // The record of the log with `what` as its second line; false when it cannot be written.
-    bool appendRecord(std::string_view what);
+    // The record of the log with `what` as its second line, also to the system's log and to
+    // standard error; false when the log cannot be written.
+    bool appendRecord(std::string_view what, platform::RecordKind kind);
 
     platform::Platform& platform_;
     platform::Files& files_;
