@@ -53,7 +53,7 @@ ehoardy_layer(platform
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
-        sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
+        sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp sdl/X11Connection.cpp
     USES shared
     LINKS ehoardy_shared)
 target_include_directories(ehoardy_platform PRIVATE ${SDL2_INCLUDE_DIRS})
