@@ -3,10 +3,11 @@
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libpng-dev zlib1g-dev
+    libsdl2-dev libx11-dev libpng-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
     xvfb xauth xdotool tmux
+    mandoc
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -44,8 +44,8 @@ ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
         MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
-        QuietStandardError.cpp SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp
-        Trace.cpp WindowSize.cpp
+        QuietStandardError.cpp SharpScaler.cpp Signals.cpp StandardStreams.cpp SystemLog.cpp
+        TextScreen.cpp Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
@@ -53,7 +53,7 @@ ehoardy_layer(platform
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
-        sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
+        sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp sdl/X11Connection.cpp
     USES shared
     LINKS ehoardy_shared)
 target_include_directories(ehoardy_platform PRIVATE ${SDL2_INCLUDE_DIRS})

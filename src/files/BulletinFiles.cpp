@@ -20,6 +20,9 @@ void writeBulletins(Folder folder, PlayerFile& players, rules::League& league,
     underLeagueLock(folder, Section::bulletins, [&] {
         players.rankHeld(league);
         for (const Pass& pass : passes) {
+            // A path that names a device (/dev/null) is the sysop's way to have no such
+            // bulletin.
+            if (platform::Files::namesDevice(pass.path)) continue;
             folder.guarded(Section::bulletins, [&] {
                 folder.files.replace(pass.path,
                                      rules::bulletinText(league.ranking, league.playerCount,

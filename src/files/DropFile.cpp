@@ -39,6 +39,11 @@ void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFor
     else
         content.bytes = readBytes(folder, caller.dropFileTyped, format.count);
     rules::ParseResult failure = format.parse(content, caller.info);
+    // A drop file without a name would put its caller, and every other such caller, on one
+    // nameless record of the league: it is refused as a file the reader cannot use.
+    if (!failure && rules::blankName(caller.info.fullName))
+        failure =
+            rules::ParseFailure{error_number::illegalFunctionCall, "the drop file names no caller"};
     if (failure)
         folder.guarded(Section::unnumbered, [&] {
             throw platform::StepFailure{failure->errorNumber, failure->detail};

@@ -14,7 +14,8 @@ namespace ehoardy::files {
 // Reads the drop file the caller's command line names as `format` reads it, and fills the
 // caller from it. The read and a parse that stops fail in section 0 of the error log; a
 // parse that stops fails after the fields before it are stored, so that the log record
-// shows them.
+// shows them. A caller whose name is blank once its control characters are blanks is refused
+// as "Illegal function call" (5), in section 0 too.
 void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFormat& format);
 
 // The drop file as the board named it, or the file in its folder whose name matches it

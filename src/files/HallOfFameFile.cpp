@@ -2,6 +2,7 @@
 #include "files/HallOfFameFile.h"
 
 #include <string>
+#include <utility>
 
 #include "files/LeagueLock.h"
 #include "rules/DayCounters.h"
@@ -85,6 +86,17 @@ void monthCheck(Folder folder, platform::Platform& platform, PlayerFile& players
         if (rules::monthArchived(month, league.newestEntry)) return;
 
         players.rankHeld(league);
+        // A clock set back across a month's end (a mis-set clock, a restored machine) is no
+        // new month: the league stays as it is, and the log says so once a run.
+        std::string today = platform.date();
+        rules::LeagueMonth against =
+            rules::leagueMonthAgainst(today, league.newestEntry, rules::newestDate(league.ranking));
+        if (against.where == rules::LeagueMonth::ahead) {
+            if (!std::exchange(league.clockBehindNoted, true))
+                folder.trap.note("The clock (" + today + ") is behind the league's month (" +
+                                 against.monthAndYear + "): no new month begins");
+            return;
+        }
         rules::HallOfFameEntry champion = rules::championEntry(month, league.ranking);
         std::string history = rules::historyText(rules::historyAfterRollover(entries, champion));
         folder.guarded(Section::rolloverEntry,

@@ -23,7 +23,9 @@ int readHallOfFame(Folder folder, rules::League& league);
 
 // The first title screen of a new month (by the platform's date) archives last month's
 // champion, deletes the player file and keeps the last twelve champions; all of it under the
-// league's lock, the month checked there, so that one node of the board does it once.
+// league's lock, the month checked there, so that one node of the board does it once. Only a
+// month later than the league's is a new one: a clock behind the league leaves every file as
+// it is and writes one record to the log in the run.
 //
 // The rollover's steps, in this order, and what a crash or a failure after each leaves:
 //   1. the new history (the champion entered, the seed dropped, the oldest beyond twelve

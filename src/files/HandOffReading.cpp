@@ -17,6 +17,12 @@ void readHandOff(Folder folder, rules::Caller& caller) {
             line = file.readLine();
     });
     rules::parseHandOff(lines, caller);
+    // Never a nameless record in the league, whatever program wrote the file.
+    if (rules::blankName(caller.info.fullName))
+        folder.guarded(Section::startUp, [] {
+            throw platform::StepFailure{error_number::illegalFunctionCall,
+                                        "the hand-off file names no caller"};
+        });
 }
 
 }  // namespace ehoardy::files

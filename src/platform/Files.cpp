@@ -35,6 +35,28 @@ std::string baseOf(const std::string& path) {
 // The umask takes away what the board does not want others to have.
 constexpr mode_t newFileMode = 0666;
 
+// A system call that a signal interrupted (EINTR) is made again, as every step does.
+template <class Call>
+int retryingInterrupted(Call call) {
+    int result = 0;
+    do {
+        result = call();
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+int fsyncRetrying(int fd) {
+    return retryingInterrupted([&] { return fsync(fd); });
+}
+
+int renameRetrying(const std::string& from, const std::string& to) {
+    return retryingInterrupted([&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int unlinkRetrying(const std::string& name) {
+    return retryingInterrupted([&] { return ::unlink(name.c_str()); });
+}
+
 int openRetrying(const std::string& name, int flags) {
     int fd = -1;
     do {
@@ -59,7 +81,7 @@ bool writeAll(int fd, std::string_view bytes) {
 bool flushFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return true;
-    bool flushed = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
+    bool flushed = fsyncRetrying(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == EROFS;
     int err = errno;
     ::close(fd);
     errno = err;
@@ -219,12 +241,31 @@ void Files::failIfInjected(FileOp op, const std::string& name) {
     if (auto err = platform_.injectedFailure(op, name)) fail(*err, name, fileOpName(op));
 }
 
+void Files::refuseUnlessRegular(int fd, const std::string& name, std::string_view what) const {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail(err, name, what);
+    }
+    if (S_ISREG(info.st_mode)) return;
+    ::close(fd);
+    // A folder where a file should be is "Path/File access", as its read would be.
+    if (S_ISDIR(info.st_mode)) fail(EISDIR, name, what);
+    throw StepFailure{error_number::deviceUnavailable,
+                      std::string(what) + " " + name + ": not a regular file"};
+}
+
 File Files::openWith(FileOp op, const std::string& name, int flags, Links links) {
     if (op != FileOp::rename) lastFileName_ = name;
     platform_.trace().file(op, name);
     failIfInjected(op, name);
-    int fd = openRetrying(name, flags | (links == Links::refuse ? O_NOFOLLOW : 0));
+    // Without waiting: a FIFO planted at the name must not hold the node (and the league's
+    // lock) for ever. Only a regular file is taken.
+    int fd = openRetrying(name, flags | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0));
     if (fd < 0) fail(errno, name, fileOpName(op));
+    refuseUnlessRegular(fd, name, fileOpName(op));
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return File(this, fd, name);
 }
 
@@ -261,7 +302,7 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
         // Left by a run that ended before its rename (or a link planted there).
-        ::unlink(temporary.c_str());
+        unlinkRetrying(temporary);
         fd = openRetrying(temporary, flags);
     }
     if (fd < 0) fail(errno, shown, "create");
@@ -269,14 +310,14 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
         failIfInjected(FileOp::write, shown);
         if (!writeAll(fd, bytes)) fail(errno, shown, "write");
         failIfInjected(FileOp::flush, shown);
-        if (fsync(fd) != 0) fail(errno, shown, "flush");
+        if (fsyncRetrying(fd) != 0) fail(errno, shown, "flush");
         // A file system that writes late may report its failure only at the close.
         int closed = ::close(fd);
         fd = -1;
         if (closed != 0 && errno != EINTR) fail(errno, shown, "write");
     } catch (...) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
+        unlinkRetrying(temporary);
         throw;
     }
 }
@@ -284,7 +325,8 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
 void Files::renameFlushed(const std::string& temporary, const std::string& name,
                           const std::string& shown) {
     failIfInjected(FileOp::rename, shown);
-    if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, shown, "rename");
+    refuseToReplace(name, shown);
+    if (renameRetrying(temporary, name) != 0) fail(errno, shown, "rename");
     // The rename itself reaches the disk with the folder.
     failIfInjected(FileOp::flush, shown);
     if (!flushFolder(folderOf(name))) fail(errno, shown, "flush");
@@ -298,7 +340,7 @@ void Files::replace(const std::string& name, std::string_view bytes,
             renameOver(temporaryName, name);
         } catch (...) {
             // Unless the rename was made and only the folder's flush failed.
-            if (nameTaken(temporaryName)) ::unlink(temporaryName.c_str());
+            if (nameTaken(temporaryName)) unlinkRetrying(temporaryName);
             throw;
         }
         return;
@@ -313,7 +355,7 @@ void Files::replace(const std::string& name, std::string_view bytes,
     try {
         renameFlushed(temporary, name, name);
     } catch (...) {
-        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        if (nameTaken(temporary)) unlinkRetrying(temporary);
         throw;
     }
 }
@@ -334,8 +376,9 @@ void Files::renameOver(const std::string& temporaryName, const std::string& name
 FileLock Files::lock(const std::string& name, double waitSeconds) {
     lastFileName_ = name;
     failIfInjected(FileOp::lock, name);
-    int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) fail(errno, name, "lock");
+    refuseUnlessRegular(fd, name, "lock");
     FileLock lock(fd);
     if (int err = FileLock::take(fd, waitSeconds); err != 0) {
         if (err == EAGAIN)
@@ -351,14 +394,14 @@ void Files::remove(const std::string& name) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::remove, name);
     failIfInjected(FileOp::remove, name);
-    if (::unlink(name.c_str()) != 0) fail(errno, name, "remove");
+    if (unlinkRetrying(name) != 0) fail(errno, name, "remove");
 }
 
 void Files::removeIfPresent(const std::string& name) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::remove, name);
     failIfInjected(FileOp::remove, name);
-    if (::unlink(name.c_str()) == 0) return;
+    if (unlinkRetrying(name) == 0) return;
     int err = errno;
     if (err == ENOENT && !nameTaken(name)) return;
     fail(err, name, "remove");
@@ -372,7 +415,7 @@ void Files::flushFolderOf(const std::string& name) {
 void Files::rename(const std::string& from, const std::string& to) {
     platform_.trace().file(FileOp::rename, from);
     failIfInjected(FileOp::rename, from);
-    if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
+    if (renameRetrying(from, to) != 0) fail(errno, from, "rename");
 }
 
 void Files::removeLeftovers(const std::string& name) {
@@ -390,7 +433,7 @@ void Files::removeLeftovers(const std::string& name) {
             continue;
         pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder + "/" + entryName).c_str());
+            unlinkRetrying(folder + "/" + entryName);
     }
     closedir(dir);
 }
@@ -402,6 +445,22 @@ bool Files::exists(const std::string& name) const {
 bool Files::nameTaken(const std::string& name) {
     struct stat info {};
     return lstat(name.c_str(), &info) == 0;
+}
+
+void Files::refuseToReplace(const std::string& name, const std::string& shown) const {
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+    // A link, a device, a FIFO or a socket at the name stays what it is: the rename would
+    // put a file of the game's in its place (as root, over /dev/null itself).
+    if (S_ISLNK(info.st_mode)) fail(ELOOP, shown, "rename");
+    if (S_ISDIR(info.st_mode)) fail(EISDIR, shown, "rename");
+    throw StepFailure{error_number::deviceUnavailable,
+                      "rename over " + name + ": not a regular file"};
+}
+
+bool Files::namesDevice(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
 }
 
 bool Files::isRegularFile(const std::string& name) {

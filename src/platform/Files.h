@@ -2,7 +2,8 @@
 // replacement of a file whole and the league's lock. Every step is traced, may be made to
 // fail by the scripted mode, and raises a StepFailure with the error number of the error trap
 // when it fails. Names without a folder are in the current directory. Files are made with
-// mode 0666 less the umask.
+// mode 0666 less the umask. Only regular files are opened (without waiting, so that a FIFO
+// cannot hold the run) or replaced: anything else at a name is "Device unavailable" (68).
 #pragma once
 
 #include <cstdint>
@@ -124,6 +125,9 @@ class Files {
     static bool nameTaken(const std::string& name);
     // A regular file stands at `name` itself, not a link.
     static bool isRegularFile(const std::string& name);
+    // `path` names a device (a character or block special file, through links too), as
+    // /dev/null does.
+    static bool namesDevice(const std::string& path);
 
     // `path` when it exists; otherwise the file in the same folder whose name matches it
     // case-insensitively; otherwise `path` unchanged.
@@ -137,6 +141,12 @@ class Files {
     friend class File;
     File openWith(FileOp op, const std::string& name, int flags, Links links);
     [[noreturn]] void fail(int err, const std::string& name, std::string_view what) const;
+    // Closes `fd` and fails the step unless it is a regular file: "Device unavailable" (68)
+    // for a device, a FIFO or a socket, "Path/File access" (75) for a folder.
+    void refuseUnlessRegular(int fd, const std::string& name, std::string_view what) const;
+    // Fails unless `name` is missing or a regular file: a link (75), a folder (75), anything
+    // else (68) is never renamed over.
+    void refuseToReplace(const std::string& name, const std::string& shown) const;
     void failIfInjected(FileOp op, const std::string& name);
     // Creates `temporary` anew and writes `bytes` into it flushed to the disk, failing as
     // `shown`; a failure removes it.

@@ -14,6 +14,14 @@ std::string withoutControlCharacters(std::string_view text) {
     return out;
 }
 
+bool blankName(std::string_view name) {
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte > 32 && byte != 127) return false;
+    }
+    return true;
+}
+
 void CallerInfo::setDropFilePath(std::string_view text) {
     dropFilePath = fixedWidth(text, dropFilePathWidth);
 }
@@ -24,7 +32,15 @@ void CallerInfo::setFullName(std::string_view text) {
     fullName = fixedWidth(withoutControlCharacters(text), fullNameWidth);
 }
 void CallerInfo::setConnection(std::string_view text) {
-    connection = fixedWidth(text, connectionWidth);
+    size_t digits = 0;
+    while (digits < text.size() && digits < longestRateDigits && text[digits] >= '0' &&
+           text[digits] <= '9')
+        ++digits;
+    // 115200 and faster: a rate cut to five digits would be another rate.
+    if (digits > connectionWidth)
+        connection = std::string(text.substr(0, digits));
+    else
+        connection = fixedWidth(text, connectionWidth);
 }
 
 }  // namespace ehoardy::rules

@@ -12,6 +12,8 @@ struct CallerInfo {
     static constexpr size_t firstNameWidth = 15;
     static constexpr size_t fullNameWidth = 25;
     static constexpr size_t connectionWidth = 5;
+    // A rate of more digits than the connection's width is kept whole, up to this many.
+    static constexpr size_t longestRateDigits = 9;
 
     // Text fields hold the character 0 in every position until something is stored in them.
     std::string dropFilePath = std::string(dropFilePathWidth, '\0');
@@ -29,11 +31,16 @@ struct CallerInfo {
     void setDropFilePath(std::string_view text);
     void setFirstName(std::string_view text);
     void setFullName(std::string_view text);
+    // The text's first five characters, padded; a text that starts with a rate of six digits
+    // or more (115200) is that rate, whole.
     void setConnection(std::string_view text);
 };
 
 // Names come from outside: control characters (below 32, and 127) are stored as blanks, so
 // that no name can break a file's lines or send codes to a caller's terminal.
 std::string withoutControlCharacters(std::string_view text);
+// A name that is nothing once its control characters are blanks (empty, blanks, control
+// characters, the character 0 of a field never stored): it names no player.
+bool blankName(std::string_view name);
 
 }  // namespace ehoardy::rules

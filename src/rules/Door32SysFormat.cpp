@@ -43,7 +43,8 @@ ParseResult parseDoor32Sys(std::span<const std::string> lines, CallerInfo& calle
     else
         caller.setConnection(connectionText(commType, numericValue(lines[2])));
     caller.localDisplay = 0;
-    storeAndSplitName(caller, lines[5]);
+    // Boards that collect no real name leave line 6 empty and put the handle on line 7.
+    storeAndSplitName(caller, blankName(lines[5]) ? lines[6] : lines[5]);
     caller.minutesLeft = roundHalfEven16(numericValue(lines[8]));
     caller.emulation = emulationOf(numericValue(lines[9]));
     // The node stands for the port in the error log: node 1 is port 0, as COM1 is.

@@ -33,8 +33,9 @@ ParseResult parseDorInfo(std::span<const std::string> lines, bool rbsFile, Calle
 ParseResult parseLastUser(std::span<const uint8_t> bytes, CallerInfo& caller);
 ParseResult parsePcboardSys(std::span<const uint8_t> bytes, CallerInfo& caller);
 // Comm type 0 is the console ("LOCAL"); 1 (serial) and 2 (telnet) give the rate as the
-// connection ("TCP" or "COM" without one) and 2 the socket's handle; the real name, the
-// minutes, the emulation (3 and 4 read as ANSI) and the node (the port, counted from 0).
+// connection ("TCP" or "COM" without one) and 2 the socket's handle; the real name (the
+// handle of line 7 when line 6 is blank), the minutes, the emulation (3 and 4 read as ANSI)
+// and the node (the port, counted from 0).
 ParseResult parseDoor32Sys(std::span<const std::string> lines, CallerInfo& caller);
 
 // What a format is read as: its first lines (text files) or its first bytes (binary ones).

@@ -52,6 +52,37 @@ class FieldReader {
     size_t at_ = 0;
 };
 
+// A date mm-dd-yyyy as a count of months (year * 12 + month - 1) and its day; nothing for a
+// text of another form or a month or day out of the calendar's range.
+struct MonthAndDay {
+    int months = 0;
+    int day = 0;
+    auto operator<=>(const MonthAndDay&) const = default;
+};
+
+std::optional<MonthAndDay> dateOf(std::string_view date) {
+    if (date.size() < 10 || date[2] != '-' || date[5] != '-') return std::nullopt;
+    auto number = [&](size_t at, size_t width) -> std::optional<int> {
+        int value = 0;
+        for (size_t i = at; i < at + width; ++i) {
+            if (date[i] < '0' || date[i] > '9') return std::nullopt;
+            value = value * 10 + (date[i] - '0');
+        }
+        return value;
+    };
+    auto month = number(0, 2), day = number(3, 2), year = number(6, 4);
+    if (!month || !day || !year || *month < 1 || *month > 12 || *day < 1 || *day > 31)
+        return std::nullopt;
+    return MonthAndDay{*year * 12 + *month - 1, *day};
+}
+
+// The months from `from` to the nearest month that is `month` (1 to 12) of some year, from
+// six months back to five ahead.
+int monthsToNearest(int from, int month) {
+    int ahead = ((month - 1) - from % 12 + 12) % 12;
+    return ahead >= 6 ? ahead - 12 : ahead;
+}
+
 }  // namespace
 
 std::string fieldText(std::string_view text) {
@@ -94,6 +125,36 @@ HallOfFameEntry seedEntry(int month) {
 bool monthArchived(int month, const HallOfFameEntry& newest) {
     // Compared as numbers: a month field of any size or with a fraction is simply another month.
     return numericValue(newest.month) == lastMonthOf(month);
+}
+
+LeagueMonth leagueMonthAgainst(std::string_view today, const HallOfFameEntry& newest,
+                               std::string_view newestPlayed) {
+    double entryMonth = numericValue(newest.month);
+    std::optional<MonthAndDay> now = dateOf(today);
+    if (!now || !(entryMonth >= 1 && entryMonth <= 12) ||
+        entryMonth != static_cast<int>(entryMonth))
+        return {};
+    int leagueMonth = static_cast<int>(entryMonth) % 12 + 1;
+    std::optional<MonthAndDay> played = dateOf(newestPlayed);
+    int near = played ? played->months : now->months;
+    int league = near + monthsToNearest(near, leagueMonth);
+    std::string month = std::to_string(league % 12 + 1);
+    return {now->months > league ? LeagueMonth::past : LeagueMonth::ahead,
+            (month.size() < 2 ? "0" : "") + month + "-" + std::to_string(league / 12)};
+}
+
+std::string newestDate(const Ranking& ranking) {
+    std::optional<MonthAndDay> newest;
+    std::string text;
+    for (int rank = 1; rank <= ranking.size(); ++rank) {
+        std::string_view date = ranking[rank].date.view();
+        std::optional<MonthAndDay> found = dateOf(date);
+        if (found && (!newest || *found > *newest)) {
+            newest = found;
+            text = std::string(date);
+        }
+    }
+    return text;
 }
 
 bool seedOnly(int entries, const HallOfFameEntry& newest) {

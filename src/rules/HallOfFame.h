@@ -43,6 +43,22 @@ int lastMonthOf(int month);
 HallOfFameEntry seedEntry(int month);
 // Last month is archived already: the newest entry is of it.
 bool monthArchived(int month, const HallOfFameEntry& newest);
+// Where today's month stands against the league's when last month is not archived: the
+// league's month is the one after its newest entry's, in the year that puts it nearest to
+// the newest date a player of the month played (`newestPlayed`, mm-dd-yyyy; nearest to today
+// when the file gives none, and six months either way counting as past). `past`: a new month
+// has begun and the month check rolls the league over; `ahead`: the clock is behind the
+// league, which is left as it is. An entry whose month is no whole number from 1 to 12 is
+// always of a past month, as before.
+struct LeagueMonth {
+    enum Where { past, ahead } where = past;
+    std::string monthAndYear;  // the league's month as mm-yyyy, when it is known
+};
+LeagueMonth leagueMonthAgainst(std::string_view today, const HallOfFameEntry& newest,
+                               std::string_view newestPlayed);
+// The newest of the ranking's dates (mm-dd-yyyy, a date of the calendar's form); empty when
+// no entry holds one.
+std::string newestDate(const Ranking& ranking);
 // The seed alone makes way for the first champion archived.
 bool seedOnly(int entries, const HallOfFameEntry& newest);
 // The name of an entry's month as the hall-of-fame screen shows it: the month's numeric value

@@ -14,7 +14,10 @@ std::string handOffText(const CallerInfo& c, const SwitchSet& switches) {
     line(fixedWidth(c.dropFilePath, CallerInfo::dropFilePathWidth));
     line(fixedWidth(c.firstName, CallerInfo::firstNameWidth));
     line(fixedWidth(c.fullName, CallerInfo::fullNameWidth));
-    line(fixedWidth(c.connection, CallerInfo::connectionWidth));
+    // Five characters, or a rate of more digits whole.
+    line(c.connection.size() > CallerInfo::connectionWidth
+             ? c.connection
+             : fixedWidth(c.connection, CallerInfo::connectionWidth));
     line(numberField(c.comPort));
     line(numberField(c.localDisplay));
     line(numberField(c.minutesLeft));

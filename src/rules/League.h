@@ -20,6 +20,7 @@ struct League {
     int16_t gamesAllowed = 0;
     bool makeUpOffer = true;        // the end of play offers the make-up days
     bool makeUpGameActive = false;  // a make-up day's game was chosen: the day counts 3 games
+    bool clockBehindNoted = false;  // the log has this run's record of a clock behind the league
 };
 
 }  // namespace ehoardy::rules

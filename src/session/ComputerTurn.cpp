@@ -20,14 +20,14 @@ namespace {
 void comment(Run& run, const char* text, bool wait) {
     clearMessage(run);
     if (run.game.delaySetting != 0) showMessage(run, text);
-    if (wait) waitSeconds(run, run.game.delaySetting);
+    if (wait) pauseInGame(run, run.game.delaySetting);
 }
 
 // A remark is shown whatever the delay, then the delay + 1 seconds pass.
 void remark(Run& run, const char* text) {
     clearMessage(run);
     showMessage(run, text);
-    waitSeconds(run, run.game.delaySetting + 1);
+    pauseInGame(run, run.game.delaySetting + 1);
 }
 
 void randomRemark(Run& run, const std::array<const char*, 3>& texts) {
@@ -44,7 +44,7 @@ void drawTableDice(Run& run) {
 bool takeExtras(Run& run, const char* remarkText) {
     comment(run, remarkText, false);
     pickExtras(run);
-    waitSeconds(run, run.game.delaySetting);
+    pauseInGame(run, run.game.delaySetting);
     scoreSelection(run);
     showComputerSum(run);
     return rules::passedTheLine(run.game);

@@ -50,7 +50,7 @@ TurnEnd playersTurn(Run& run) {
         });
         if (!rules::countFaces(g)) {
             message(run, "No points were rolled, H O A R D Y !");
-            waitSeconds(run, 2);
+            pauseInGame(run, 2);
             return TurnEnd::otherSide;
         }
         g.selectionCounts.fill(0);
@@ -74,7 +74,8 @@ void announceWin(Run& run, rules::Winner winner, const char* text) {
     showTurnPoints(run);
     showScores(run);
     message(run, text);
-    waitSeconds(run, 2);
+    // The caller gone during the announcement: the game is left as its start booked it.
+    pauseInGame(run, 2);
 }
 
 GameEnd playerWins(Run& run) {

@@ -131,6 +131,15 @@ void waitSeconds(Run& run, int seconds) {
     }
 }
 
+void leaveIfCallerGone(Run& run) {
+    if (callerGone(run)) throw CallerLeaves{};
+}
+
+void pauseInGame(Run& run, int seconds) {
+    waitSeconds(run, seconds);
+    leaveIfCallerGone(run);
+}
+
 void showMinutes(Run& run) {
     run.board.minutes(run.caller.info.minutesLeft);
 }

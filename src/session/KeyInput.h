@@ -33,8 +33,15 @@ void clickAt(Run& run, int vertical, int horizontal);
 // Any key, without time limit, minute count or mouse; upper-cased. Empty when the caller has
 // gone before a key came.
 std::string waitAnyKey(Run& run);
-// Returns after `seconds` seconds of the time-of-day clock, midnight included.
+// Returns after `seconds` seconds of the time-of-day clock, midnight included; at once when
+// the caller leaves.
 void waitSeconds(Run& run, int seconds);
+// The polls of a game that wait for no key (the look at the delay keys, the computer's turn,
+// the pauses): the caller gone ends the run there too, with CallerLeaves, so that nothing
+// further of the game is booked.
+void leaveIfCallerGone(Run& run);
+// A pause of a game: waitSeconds, then CallerLeaves when the caller left meanwhile.
+void pauseInGame(Run& run, int seconds);
 // The minutes left in the game board's box and in the status line.
 void showMinutes(Run& run);
 void showStatusMinutes(Run& run);

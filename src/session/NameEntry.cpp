@@ -20,6 +20,8 @@ bool enterLocalName(Run& run, int inputForeground, int inputBackground, int minu
             return false;
         }
         entry = *line;
+        // Blanks alone name nobody: asked again as for an empty entry.
+        if (rules::blankName(entry)) entry.clear();
         if (entry.empty()) {
             console.write("", 15, 0, true);
             console.write("You must input something!", 15, 0, true);

@@ -41,7 +41,7 @@ void selectAll(Run& run) {
 
 void refused(Run& run) {
     message(run, "No valid points were selected! Try again.");
-    waitSeconds(run, 2);
+    pauseInGame(run, 2);
 }
 
 // Ctrl+V: two more keys give the row and the column. False when they name no die to toggle.
@@ -141,6 +141,7 @@ SelectionEnd selectDice(Run& run) {
 
 void pollDelayKeys(Run& run) {
     std::string key = run.platform.readKey();
+    leaveIfCallerGone(run);
     if (key == "<" || key == "," || key == ">" || key == ".") {
         run.keys.lastKey = key;
         adjustDelay(run);

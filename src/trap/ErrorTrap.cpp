@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/RunEnd.h"
+#include "platform/SystemLog.h"
 #include "shared/Text.h"
 
 namespace ehoardy::trap {
@@ -24,7 +25,7 @@ void ErrorTrap::endAtOnce(std::string_view why) {
     throw platform::RunEnd{0};
 }
 
-void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
+bool ErrorTrap::appendRecord(std::string_view what, platform::RecordKind kind) {
     platform::ClockReading now = platform_.readClock();
     std::string record;
     auto line = [&](std::string_view text) {
@@ -32,19 +33,36 @@ void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
         record += "\r\n";
     };
     line(now.date() + " " + now.timeOfDay());
-    line(std::string(error_number::errorText(errorNumber)) + " error #" + numberText(errorNumber) +
-         " occured after line" + numberText(sectionNumber(section)));
+    line(what);
     line("Last filename accessed = " + files_.lastFileName());
     line("Current player: " + caller_.fullName);
     line("Logged onto port:" + numberText(caller_.comPort));
     line("Baud Rate: " + caller_.connection);
     line(std::string(40, '-'));
+    // The sysop learns of it even where the log cannot be written.
+    platform::reportRecord(record, kind);
     try {
         platform::File log = files_.append(errorLogName, platform::Links::refuse);
         log.write(record);
     } catch (const platform::StepFailure&) {
-        endAtOnce("The error log ehoerror.log cannot be written.");
+        return false;
     }
+    return true;
+}
+
+void ErrorTrap::writeLogRecord(int errorNumber, Section section) {
+    if (!appendRecord(std::string(error_number::errorText(errorNumber)) + " error #" +
+                          numberText(errorNumber) + " occured after line" +
+                          numberText(sectionNumber(section)),
+                      platform::RecordKind::failure))
+        endAtOnce("The error log ehoerror.log cannot be written.");
+}
+
+void ErrorTrap::note(std::string_view text) {
+    // The last file reached stays the one the run's steps reached, for the next record.
+    std::string lastFile = files_.lastFileName();
+    appendRecord(text, platform::RecordKind::notice);
+    files_.setLastFileName(lastFile);
 }
 
 ErrorAction ErrorTrap::log(int errorNumber, Section section) {

@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/SystemLog.h"
 #include "rules/CallerInfo.h"
 #include "shared/ErrorNumbers.h"
 
@@ -57,6 +58,11 @@ class ErrorTrap {
     // Classifies a failure and writes the log record where one is due.
     ErrorAction log(int errorNumber, Section section);
 
+    // A record of the log for something that is no failure of a step: `text` stands in the
+    // error's line, the rest is as in every record. The run goes on whether or not the log
+    // could be written.
+    void note(std::string_view text);
+
     // "Permission denied" failures of the whole run.
     int16_t retryCount() const { return retryCount_; }
 
@@ -67,6 +73,9 @@ class ErrorTrap {
     friend class WholeStep;
     [[noreturn]] void endAtOnce(std::string_view why);
     void writeLogRecord(int errorNumber, Section section);
+    // The record of the log with `what` as its second line, also to the system's log and to
+    // standard error; false when the log cannot be written.
+    bool appendRecord(std::string_view what, platform::RecordKind kind);
 
     platform::Platform& platform_;
     platform::Files& files_;

@@ -44,7 +44,12 @@ void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart
     }
     check(caller.firstName.size() == rules::CallerInfo::firstNameWidth, "firstName width");
     check(caller.fullName.size() == rules::CallerInfo::fullNameWidth, "fullName width");
-    check(caller.connection.size() == rules::CallerInfo::connectionWidth, "connection width");
+    // Five characters, or a rate of six digits or more kept whole.
+    bool wholeRate = caller.connection.size() > rules::CallerInfo::connectionWidth &&
+                     caller.connection.size() <= rules::CallerInfo::longestRateDigits &&
+                     caller.connection.find_first_not_of("0123456789") == std::string::npos;
+    check(caller.connection.size() == rules::CallerInfo::connectionWidth || wholeRate,
+          "connection width");
     check(noControlCharacters(caller.firstName), "control character in firstName");
     check(noControlCharacters(caller.fullName), "control character in fullName");
 }

@@ -155,8 +155,11 @@ TEST(DropFileParsers, Door32SysTable) {
         {door32("2", "-1", "0", "ANN LEE", "30", "2", "0"), "Ann|Ann Lee|TCP|0|0|30|2|-1"},
         // Empty lines read 0, as every number does.
         {door32("2", "", "", "ANN LEE", "30", "", ""), "Ann|Ann Lee|TCP|0|0|30|0|0"},
-        // RIP and MaxGfx read ANSI, so does an unknown emulation; a fast rate is cut to five.
-        {door32("2", "12", "115200", "Bo", "10", "3", "2"), "Bo|Bo|11520|1|0|10|1|12"},
+        // No real name on line 6 (empty, blanks, control characters): the handle of line 7.
+        {door32("2", "5", "38400", "", "45", "1", "3"), "Alias|Alias|38400|2|0|45|1|5"},
+        {door32("2", "5", "38400", " \x1b\t", "45", "1", "3"), "Alias|Alias|38400|2|0|45|1|5"},
+        // RIP and MaxGfx read ANSI, so does an unknown emulation; a fast rate is kept whole.
+        {door32("2", "12", "115200", "Bo", "10", "3", "2"), "Bo|Bo|115200|1|0|10|1|12"},
         {door32("2", "12", "57600", "Bo Li", "10", "4", "2"), "Bo|Bo Li|57600|1|0|10|1|12"},
         {door32("2", "12", "57600", "Bo Li", "10", "5", "2"), "Bo|Bo Li|57600|1|0|10|1|12"},
         // Names are cleaned and capitalised as everywhere; minutes held to 16 bits.

@@ -85,7 +85,7 @@ TEST(HandOff, LinesOfAnotherWidthOrNoNumberAreReadAsEveryFieldIs) {
     // A hand-written file: short and long fields, numbers with blanks or none.
     std::array<std::string, handOffLineCount> lines = {
         "door32.sys", "Ann",    "Ann Lee With A Name Far Too Long",
-        "96000000",   "x",      "",
+        "96000x00",   "x",      "",
         " 12.5 ",     "2",      "1",
         "0",          "1234567"};
     Caller read;
@@ -93,6 +93,10 @@ TEST(HandOff, LinesOfAnotherWidthOrNoNumberAreReadAsEveryFieldIs) {
     EXPECT_EQ(read.info.fullName.size(), rules::CallerInfo::fullNameWidth);
     EXPECT_EQ(read.info.fullName, "Ann Lee With A Name Far T");
     EXPECT_EQ(read.info.connection, "96000");
+    // A rate of more digits than the field is read whole.
+    lines[3] = "1152000";
+    rules::parseHandOff(lines, read);
+    EXPECT_EQ(read.info.connection, "1152000");
     EXPECT_EQ(read.info.comPort, 0);
     EXPECT_EQ(read.info.localDisplay, 0);
     EXPECT_EQ(read.info.minutesLeft, 12);

@@ -121,6 +121,72 @@ TEST(MakeUpDays, TheDayAnEntryNamesAndItsBooking) {
     EXPECT_EQ(r.makeUpsToday, 2);
 }
 
+// Last month not archived: a new month has begun only when today is later than the league's
+// month, the one after the newest entry's, in the year nearest the newest date played.
+TEST(MonthCheck, OnlyALaterMonthIsANewOne) {
+    using rules::LeagueMonth;
+    struct Case {
+        const char* today;
+        const char* entryMonth;
+        const char* newestPlayed;
+        LeagueMonth::Where where;
+        const char* leagueMonth;
+    };
+    const std::string seventyNines(70, '9');
+    const Case cases[] = {
+        // June begins for the league of May.
+        {"06-01-2026", "4", "05-20-2026", LeagueMonth::past, "05-2026"},
+        // The clock set back to April under May's league, and the scripted clock of May 14th
+        // in a folder whose league is June's.
+        {"04-30-2026", "4", "05-02-2026", LeagueMonth::ahead, "05-2026"},
+        {"05-14-2026", "5", "06-10-2026", LeagueMonth::ahead, "06-2026"},
+        // December's league, a game booked after midnight on New Year's day: January is new.
+        {"01-01-2027", "11", "01-01-2027", LeagueMonth::past, "12-2026"},
+        // January's league, begun on a clock that then went back to December.
+        {"12-15-2026", "12", "01-03-2027", LeagueMonth::ahead, "01-2027"},
+        // A year without a game: the same month a year on is a new one.
+        {"05-14-2027", "4", "05-20-2026", LeagueMonth::past, "05-2026"},
+        // Players dated before the league's month (an April league of March's players).
+        {"05-02-2026", "3", "03-31-2026", LeagueMonth::past, "04-2026"},
+        {"03-31-2026", "3", "03-31-2026", LeagueMonth::ahead, "04-2026"},
+        // No date in the file: the league's month nearest today, six months counting as past.
+        {"05-14-2026", "5", "", LeagueMonth::ahead, "06-2026"},
+        {"05-14-2026", "3", "", LeagueMonth::past, "04-2026"},
+        {"05-14-2026", "10", "", LeagueMonth::past, "11-2025"},
+        {"05-14-2026", "9", "", LeagueMonth::ahead, "10-2026"},
+        {"05-14-2026", "5", "13-01-2026", LeagueMonth::ahead, "06-2026"},
+        {"05-14-2026", "5", "xx-yy-zzzz", LeagueMonth::ahead, "06-2026"},
+        // A month that is no whole 1 to 12 is another month, as before.
+        {"05-14-2026", "4.5", "05-01-2026", LeagueMonth::past, ""},
+        {"05-14-2026", "13", "05-01-2026", LeagueMonth::past, ""},
+        {"05-14-2026", seventyNines.c_str(), "05-01-2026", LeagueMonth::past, ""},
+    };
+    for (const Case& c : cases) {
+        LeagueMonth got =
+            rules::leagueMonthAgainst(c.today, {c.entryMonth, "Ann", "1"}, c.newestPlayed);
+        std::string what = std::string(c.today) + " " + c.entryMonth + " " + c.newestPlayed;
+        EXPECT_EQ(got.where, c.where) << what;
+        EXPECT_EQ(got.monthAndYear, c.leagueMonth) << what;
+    }
+
+    // The newest date of a ranking, whatever its rank; texts that are no date are passed over.
+    rules::Ranking ranking;
+    ranking.sizeForRecords(4);
+    const char* dates[] = {"05-03-2026", "12-31-2025", "05-13-2026", "99-99-9999"};
+    for (int i = 0; i < 4; ++i) {
+        PlayerRecord r;
+        r.name = "P" + std::to_string(i);
+        r.lastDate = dates[i];
+        r.monthScore = 10 - i;
+        auto bytes = r.encode();
+        ranking.put(i, bytes.data());
+    }
+    ranking.sortByScore(4);
+    EXPECT_EQ(rules::newestDate(ranking), "05-13-2026");
+    rules::Ranking empty;
+    EXPECT_EQ(rules::newestDate(empty), "");
+}
+
 TEST(MonthCheck, Decisions) {
     EXPECT_EQ(rules::lastMonthOf(1), 12);
     EXPECT_EQ(rules::lastMonthOf(5), 4);

@@ -39,6 +39,9 @@ class WindowRun {
     std::string standardError() const;
     // xdotool on the virtual display, with its output.
     std::string xdotool(const std::string& arguments) const { return x_.xdotool(arguments); }
+    // The virtual display, and its end.
+    const test::VirtualDisplay& display() const { return x_; }
+    void endDisplay() { x_.stop(); }
     // The id of the program's window, waited for; empty when none came.
     std::string window() const;
     struct Geometry {

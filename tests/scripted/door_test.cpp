@@ -456,5 +456,155 @@ TEST(DoorCaller, Door32SysCallersPlayHereOrAreHandedOff) {
     }
 }
 
+// 115200 and faster: the rate whole in the hand-off file and in the log's record, whichever
+// drop file gave it; five digits and less keep the five characters.
+TEST(DoorCaller, RatesOfSixDigitsReachTheHandOffAndTheLogWhole) {
+    struct Case {
+        std::string name, bytes;
+        std::string connection;  // line 4 of the hand-off file, and the log's rate
+        std::string portLine;    // line 5, the next byte after it
+    };
+    const Case cases[] = {
+        {"DOOR.SYS", doorSys("COM1:", "115200", "JANE DOE", "45"), "115200", " 0 "},
+        {"DOOR.SYS", doorSys("COM1:", "230400,N,8,1", "JANE DOE", "45"), "230400", " 0 "},
+        {"DOOR.SYS", doorSys("COM1:", "38400,N,8,1", "JANE DOE", "45"), "38400", " 0 "},
+        {"DORINFO1.DEF", dorInfo("COM2", "115200 BAUD,N,8,1"), "115200", " 1 "},
+        {"DORINFO1.DEF", dorInfo("COM2", "460800"), "460800", " 1 "},
+        {"DOOR32.SYS", door32Sys("1", "3", "115200", "1"), "115200", " 1 "},
+        {"DOOR32.SYS", door32Sys("2", "-1", "921600", "1"), "921600", " 1 "},
+    };
+    for (const Case& c : cases) {
+        std::string what = c.name + " " + c.connection;
+        GameFolder folder;
+        putStandIn(folder);
+        folder.write(c.name, c.bytes);
+        RunResult handedOff = folder.run({c.name}, "");
+        EXPECT_EQ(handedOff.exitCode, 0) << what << handedOff.err;
+        auto lines = handOffLines(folder);
+        ASSERT_EQ(lines.size(), 11u) << what;
+        EXPECT_EQ(lines[3], c.connection) << what;
+        EXPECT_EQ(lines[4], c.portLine) << what;
+
+        // A failure once the caller is known: the log's record names the rate.
+        GameFolder failing;
+        failing.write(c.name, c.bytes);
+        RunResult failed = failing.run({c.name}, "fail open hoplayer.dta EIO\n");
+        EXPECT_EQ(failed.exitCode, 0) << what << failed.err;
+        EXPECT_NE(failing.read("ehoerror.log").find("\r\nBaud Rate: " + c.connection + "\r\n---"),
+                  std::string::npos)
+            << what;
+
+        // The remote edition reads the rate back whole from the hand-off file.
+        GameFolder remote;
+        remote.write("horemote.dta", folder.read("handed-over.dta"));
+        RunOptions options;
+        options.program = HOARDY_BINARY;
+        RunResult remoteRun = remote.run({}, "fail open hoplayer.dta EIO\n", {}, options);
+        EXPECT_EQ(remoteRun.exitCode, 0) << what << remoteRun.err;
+        EXPECT_NE(remote.read("ehoerror.log").find("\r\nBaud Rate: " + c.connection + "\r\n---"),
+                  std::string::npos)
+            << what;
+    }
+}
+
+// A board that collects no real name leaves DOOR32.SYS line 6 empty and writes the handle on
+// line 7: the handle is the player's name then.
+TEST(DoorCaller, Door32SysWithoutARealNameTakesTheHandle) {
+    struct Case {
+        std::string line6, line7;
+        std::string fullName;
+    };
+    const Case cases[] = {
+        {"", "DARK STAR", "Dark Star"},
+        {"   ", "DARK STAR", "Dark Star"},
+        {"\x1b\x07", "DARK STAR", "Dark Star"},
+        {"JANE DOE", "JD", "Jane Doe"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        putStandIn(folder);
+        folder.write("door32.sys", crlfLines({"2", "-1", "38400", "Mystic 1.12", "4", c.line6,
+                                              c.line7, "20", "45", "1", "1"}));
+        RunResult r = folder.run({"DOOR32.SYS"}, "");
+        EXPECT_EQ(r.exitCode, 0) << c.fullName << r.err;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << c.fullName;
+        auto lines = handOffLines(folder);
+        ASSERT_EQ(lines.size(), 11u) << c.fullName;
+        EXPECT_EQ(lines[2], padded(c.fullName, 25)) << c.fullName;
+    }
+}
+
+// A drop file whose caller's name is blank (once its control characters are blanks) is
+// refused as a drop file the reader cannot use: "Illegal function call" in section 0, logged
+// and fatal, before the league is touched. Each caller here would play at the console.
+TEST(DoorCaller, DropFilesWithoutACallersNameAreRefused) {
+    std::string lastUser(1083, '\0');
+    std::string lastUserOfBlanks = lastUser;
+    lastUserOfBlanks.replace(0, 25, std::string(25, ' '));
+    std::vector<std::string> callInfo(29, "x");
+    callInfo[0] = "  ";
+    callInfo[1] = "5";
+    std::string pcboard(126, ' ');
+    pcboard.replace(0, 2, "-1");
+    pcboard.replace(18, 5, "LOCAL");
+    std::string pcboardOfControls = pcboard;
+    pcboardOfControls.replace(84, 3, "\x1b\x0c\x16");
+    struct Case {
+        std::string name, bytes, what;
+    };
+    const Case cases[] = {
+        {"DOOR.SYS", doorSys("COM0:", "0", "", "45"), "DOOR.SYS line 10 empty"},
+        {"DOOR.SYS", doorSys("COM0:", "0", "\t \x1b", "45"), "DOOR.SYS line 10 of controls"},
+        {"DORINFO1.DEF",
+         crlfLines({"B", "S", "O", "COM0", "0", "0", " ", "", "T", "1", "10", "45"}),
+         "DORINFO1.DEF lines 7 and 8 blank"},
+        {"CALLINFO.BBS", crlfLines(callInfo), "CALLINFO.BBS line 1 blank"},
+        {"LASTUS01.DAT", lastUser, "LASTUS01.DAT name of zeros"},
+        {"LASTUS01.DAT", lastUserOfBlanks, "LASTUS01.DAT name of blanks"},
+        {"PCBOARD.SYS", pcboard, "PCBOARD.SYS name of blanks"},
+        {"PCBOARD.SYS", pcboardOfControls, "PCBOARD.SYS name of controls"},
+        {"DOOR32.SYS", crlfLines({"0", "0", "0", "Mystic 1.12", "4", "", "", "20", "45", "1", "1"}),
+         "DOOR32.SYS lines 6 and 7 empty"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.write(c.name, c.bytes);
+        RunResult r = folder.run({c.name}, quitFromMenu);
+        EXPECT_EQ(r.exitCode, 0) << c.what << r.err;
+        std::string log = folder.exists("ehoerror.log") ? folder.read("ehoerror.log") : "";
+        EXPECT_NE(log.find("\r\nIllegal function call error # 5 occured after line 0\r\n"
+                           "Last filename accessed = " +
+                           c.name + "\r\n"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_TRUE(r.has("console An unrecoverable error has occured!")) << c.what;
+        EXPECT_FALSE(r.has("mode graphics")) << c.what;
+        EXPECT_FALSE(r.has("file open hoplayer.dta")) << c.what;
+        EXPECT_FALSE(folder.exists("hoplayer.dta")) << c.what;
+        EXPECT_EQ(r.trace.back(), "exit 0") << c.what;
+    }
+}
+
+// The remote edition refuses a hand-off file without a name in the same way, in section 50.
+TEST(DoorCaller, AHandOffFileWithoutACallersNameIsRefused) {
+    for (const std::string& name : {std::string(25, ' '), std::string("\x1b\x07\x0c   ")}) {
+        GameFolder folder;
+        folder.write("horemote.dta", std::string(40, ' ') + "\r\n" + std::string(15, ' ') + "\r\n" +
+                                         name +
+                                         "\r\n38400\r\n 0 \r\n 0 \r\n 45 \r\n"
+                                         " 1 \r\n 0 \r\n 0 \r\n\r\n");
+        RunOptions options;
+        options.program = HOARDY_BINARY;
+        RunResult r = folder.run({}, "until Select:\nkey 4\n", {}, options);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::string log = folder.exists("ehoerror.log") ? folder.read("ehoerror.log") : "";
+        EXPECT_NE(log.find("\r\nIllegal function call error # 5 occured after line 50\r\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(r.has("file open hoplayer.dta"));
+        EXPECT_FALSE(folder.exists("hoplayer.dta"));
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test

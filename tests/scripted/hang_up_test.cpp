@@ -70,5 +70,52 @@ TEST(HangUp, TheBoardEndingTheCallEndsTheRunThroughTheClosingSteps) {
     }
 }
 
+// The computer begins and would win in its first turn (three times nine alike, then three 1s
+// past the line): the caller leaves at a look at the delay keys before a roll, or in a pause
+// of a comment. The run ends there: no further roll, no win, nothing booked after the game's
+// start.
+TEST(HangUp, TheCallerLeavingInTheComputersTurnEndsTheRunThere) {
+    const std::string computerBegins =
+        "until Select:\ndraw 0.3\nkey 1\n"
+        "dice 1 1 1 1 1 1 1 1 1\ndice 1 1 1 1 1 1 1 1 1\ndice 1 1 1 1 1 1 1 1 1\n"
+        "dice 1 1 1 5 2 2 3 3 4\n";
+    struct Where {
+        const char* name;
+        std::string until;  // the text after which the caller leaves
+    };
+    const Where wheres[] = {
+        // Nothing waits after this comment: the next poll is the look before the next roll.
+        {"before a roll", "until How sweet it is! I'll take 'em all!\n"},
+        // The comment on the computer's selection pauses for the delay setting.
+        {"in a pause", "until My selection.\n"},
+    };
+    for (const auto& edition : editions()) {
+        for (const Where& where : wheres) {
+            std::string name = std::string(edition.name) + " " + where.name;
+            GameFolder folder;
+            folder.write("horemote.dta", handOffFile());
+            auto run = folder.run(edition.arguments,
+                                  edition.scriptStart + computerBegins + where.until + "hangup\n",
+                                  {}, edition.options);
+            EXPECT_EQ(run.exitCode, 0) << name << run.err;
+            EXPECT_EQ(run.lines("key "), std::vector<std::string>{"key 1"}) << name;
+            EXPECT_FALSE(run.has("message I win! I win!")) << name;
+            int left = run.findPart(where.until.substr(6, where.until.size() - 7));
+            ASSERT_GE(left, 0) << name;
+            // No die was drawn for another roll after the caller left.
+            EXPECT_EQ(run.findPart("message Rolling...", left), -1) << name;
+            EXPECT_EQ(run.findPart("message I'll get these for extra damage...", left), -1) << name;
+            // The closing steps ran: the bulletins.
+            EXPECT_GT(run.find("file create hotopten.ans", left), left) << name;
+            // The record as the game's start booked it: no loss, the month's score untouched.
+            std::string record = folder.read("hoplayer.dta");
+            ASSERT_EQ(record.size(), 53u) << name;
+            EXPECT_EQ(record.substr(49, 4), std::string(4, '\0')) << name << ": won and lost";
+            EXPECT_EQ(record.substr(35, 4), std::string(4, '\0')) << name << ": the score";
+            EXPECT_EQ(run.trace.back(), "exit 0") << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test

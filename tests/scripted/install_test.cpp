@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -171,6 +172,70 @@ TEST(Install, AnUpgradeKeepsTheLeagueAndTheSettingsAndReplacesTheProgramsAndData
     kill(node, SIGCONT);
     EXPECT_EQ(test::waitForProgram(node, 30s), 0) << read(temp.path() / "node.err");
     EXPECT_NE(read(temp.path() / "node.trace").find("Thanks for playing, "), std::string::npos);
+}
+
+// An install that fails part way (a file where the install's doc folder goes) ends with an
+// error and leaves no staging folder in the game folder.
+TEST(Install, AFailedInstallLeavesNoStagingFolder) {
+    test::TempFolder temp;
+    fs::path game = temp.path() / "game";
+    fs::create_directories(game);
+    test::writeFile((game / "doc").string(), "not a folder");
+    std::string log;
+    EXPECT_NE(install(game, &log), 0) << log;
+    for (const auto& name : listing(game))
+        EXPECT_NE(name.rfind(".install-", 0), 0u) << name << log;
+    EXPECT_EQ(read(game / "doc"), "not a folder");
+}
+
+// A game folder on a small disk (a file system of its own, in a mount namespace): the
+// programs are stripped on their way in, so a disk that holds the game folder as installed
+// takes the install, though it could not hold a program as built. On a disk too small for
+// even that the install fails, and leaves no staging folder.
+TEST(Install, TheProgramsAreStrippedBeforeTheyTakeTheGameFoldersSpace) {
+    if (geteuid() != 0 || !onPath("unshare") || !onPath("strip"))
+        GTEST_SKIP() << "root, unshare and strip are needed for a file system of the test's own";
+    test::TempFolder temp;
+    uintmax_t installed = 0;
+    for (const char* name : {"ehoardy", "hoardy"}) {
+        fs::path built = fs::path(EHOARDY_BUILD_DIR) / name;
+        if (!fs::exists(built)) continue;
+        fs::path stripped = temp.path() / (std::string(name) + ".stripped");
+        ASSERT_EQ(
+            test::shellOutput("strip -o '" + stripped.string() + "' '" + built.string() + "' 2>&1"),
+            "");
+        installed += fs::file_size(stripped);
+    }
+    uintmax_t built = fs::file_size(fs::path(EHOARDY_BUILD_DIR) / "ehoardy");
+    uintmax_t room = installed + (2u << 20);  // the data, the pages and the folders with it
+    if (room >= built) GTEST_SKIP() << "this build's programs are no larger as built";
+    struct Case {
+        const char* what;
+        uintmax_t bytes;
+        bool installs;
+    };
+    const Case cases[] = {{"room for the folder as installed", room, true},
+                          {"too little room", 64u << 10, false}};
+    for (const Case& c : cases) {
+        fs::path disk = temp.path() / "disk";
+        fs::create_directories(disk);
+        fs::path report = temp.path() / "report.txt";
+        std::string command =
+            "unshare --mount --propagation private sh -c 'mount -t tmpfs -o size=" +
+            std::to_string(c.bytes) +
+            " small \"$0\" && \"$1\" --install \"$2\" --prefix \"$0/game\" "
+            "> \"$3.log\" 2>&1; echo \"status $?\" > \"$3\"; ls -A \"$0/game\" >> \"$3\"' '" +
+            disk.string() + "' '" + EHOARDY_CMAKE_COMMAND + "' '" + EHOARDY_BUILD_DIR + "' '" +
+            report.string() + "'";
+        test::shellOutput(command);
+        std::string got = read(report);
+        EXPECT_EQ(got.rfind(c.installs ? "status 0\n" : "status 1\n", 0), 0u)
+            << c.what << got << read(temp.path() / "report.txt.log");
+        EXPECT_EQ(got.find(".install-"), std::string::npos) << c.what << got;
+        if (c.installs) {
+            EXPECT_NE(got.find("\nehoardy\n"), std::string::npos) << c.what << got;
+        }
+    }
 }
 
 }  // namespace

@@ -767,5 +767,49 @@ TEST(HallOfFame, AQuotedChampionIsReadBackWholeAcrossARollover) {
               std::string::npos);
 }
 
+// A clock behind the league (set back across a month's end, or a scripted run's May in a
+// folder of June's league): no rollover, whichever edition; one record in the log however
+// often the title's month check runs; the caller plays on in the league as it is.
+TEST(MonthCheck, AClockBehindTheLeagueLeavesItAsItIs) {
+    std::string players = playerFile(
+        {{"Bo Diddley", 9000, "06-10-2026", 1, 0}, {"Ann Smith", 12500, "06-12-2026", 2, 1}});
+    std::string hallOfFame = entry("4", "Gus Grand", "14,500") + entry("5", "Ann Lee", "21,000");
+    RunOptions remote;
+    remote.program = HOARDY_BINARY;
+    struct Edition {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string toMenu;
+        RunOptions options;
+    } editions[] = {{"ehoardy", {"LOCAL"}, toMenu, {}}, {"hoardy", {}, "until Select:\n", remote}};
+    for (const Edition& edition : editions) {
+        GameFolder folder;
+        folder.write("hoplayer.dta", players);
+        folder.write("hoardy.hof", hallOfFame);
+        folder.write("horemote.dta",
+                     std::string(40, ' ') + "\r\nAnn            \r\nAnn Smith" +
+                         std::string(16, ' ') +
+                         "\r\n38400\r\n 0 \r\n 0 \r\n 45 \r\n 1 \r\n 0 \r\n 0 \r\n\r\n");
+        // The title twice: the high scores lead back to it.
+        RunResult r =
+            folder.run(edition.arguments,
+                       edition.toMenu + "key 2\nuntil View Hall of Fame? (y/N)\nkey N\n" + quit,
+                       {{"EHOARDY_CLOCK", "2026-05-31 23:59:00"}}, edition.options);
+        EXPECT_EQ(r.exitCode, 0) << edition.name << r.err;
+        EXPECT_EQ(folder.read("hoardy.hof"), hallOfFame) << edition.name;
+        EXPECT_EQ(folder.read("hoplayer.dta"), players) << edition.name;
+        EXPECT_FALSE(folder.exists("hoardy.tmp")) << edition.name;
+        EXPECT_FALSE(r.has("file create hoardy.tmp")) << edition.name;
+        EXPECT_EQ(r.lines("file append ehoerror.log").size(), 1u) << edition.name;
+        std::string log = folder.exists("ehoerror.log") ? folder.read("ehoerror.log") : "";
+        EXPECT_NE(log.find("\r\nThe clock (05-31-2026) is behind the league's month (06-2026): "
+                           "no new month begins\r\n"),
+                  std::string::npos)
+            << edition.name << log;
+        // The high scores show June's players.
+        EXPECT_EQ(tableLines(r).size(), 2u) << edition.name;
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test

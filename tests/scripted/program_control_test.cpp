@@ -285,6 +285,14 @@ TEST(NameEntry, EmptyEntriesAreRefusedAndAClosedInputEndsTheRun) {
     EXPECT_EQ(r.trace[static_cast<size_t>(refusal + 1)], "console ");
     EXPECT_TRUE(r.has("input Bob"));
 
+    // Blanks alone name nobody: refused as an empty entry, never a nameless player.
+    GameFolder blanks;
+    RunResult b = blanks.run({"LOCAL"}, "type    \ntype Bob\nuntil Select:\nkey 1\nwait 1\n");
+    EXPECT_EQ(b.lines("console You must input something!").size(), 1u);
+    EXPECT_EQ(b.lines("input ").size(), 2u);
+    ASSERT_EQ(blanks.read("hoplayer.dta").size(), 53u);
+    EXPECT_EQ(blanks.read("hoplayer.dta").substr(0, 25), "Bob                      ");
+
     // Without a script and with standard input closed nothing can ever be typed.
     RunResult closed = folder.run({"LOCAL"}, "", {{"EHOARDY_SCRIPT", ""}});
     EXPECT_EQ(closed.exitCode, 0);

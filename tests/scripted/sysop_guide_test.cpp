@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "scripted/ScriptedRun.h"
+#include "support/Desktop.h"
+#include "support/TmuxTerminal.h"
 
 namespace ehoardy::test {
 namespace {
@@ -127,6 +130,46 @@ TEST(SysopGuide, ALocalLogOnPlaysAtTheConsoleAndAFolderNamedLikeADropFileEndsThe
             EXPECT_EQ(lines(game.read("ehoerror.log")).at(1), c.logged) << c.what;
         }
     }
+}
+
+// The guide's script for SSH logins, as written there, with the game folder and the temporary
+// folder moved to the test's: the files the door makes stay writable for the players' group
+// (umask 002), and the caller's temporary folder is removed when the connection drops.
+TEST(SysopGuide, TheSshScriptKeepsTheLeagueGroupWritableAndCleansUpOnAHangUp) {
+    if (!onPath("tmux")) GTEST_SKIP() << "tmux is needed";
+    std::ifstream in(fs::path(EHOARDY_TEST_DATA) / "../../docs/sysop.md", std::ios::binary);
+    std::string guide{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string start = "#!/bin/sh\n# /usr/local/bin/hoardy-ssh:";
+    size_t at = guide.find(start);
+    ASSERT_NE(at, std::string::npos);
+    std::string script = guide.substr(at, guide.find("```", at) - at);
+    GameFolder game;
+    game.addRemoteEdition();
+    fs::copy_file(EHOARDY_BINARY, game.file("ehoardy"));
+    test::TempFolder temporary{test::TempFolder::Enter::no, "ehoardy-ssh"};
+    auto moved = [&](const std::string& from, const std::string& to) {
+        size_t where = script.find(from);
+        ASSERT_NE(where, std::string::npos) << from;
+        script.replace(where, from.size(), to);
+    };
+    moved("/tmp/hoardy-XXXXXX", (temporary.path() / "hoardy-XXXXXX").string());
+    moved("cd /srv/hoardy", "cd '" + game.path().string() + "'");
+    game.write("hoardy-ssh", script);
+    TmuxTerminal terminal("umask 022; env ASAN_OPTIONS=detect_leaks=0 sh ./hoardy-ssh; sleep 60",
+                          game.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select:")) << terminal.screen();
+    auto entries = [&] {
+        return std::distance(fs::directory_iterator(temporary.path()), fs::directory_iterator());
+    };
+    EXPECT_EQ(entries(), 1);
+    struct stat info {};
+    ASSERT_EQ(stat(game.file("hoplayer.dta").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0664u);
+    int door = terminal.panePid();
+    terminal.killPane();
+    EXPECT_TRUE(waitFor([&] { return entries() == 0; }, std::chrono::seconds(10)))
+        << "the caller's temporary folder is left";
+    EXPECT_TRUE(waitFor([&] { return !processRuns(door); }, std::chrono::seconds(10)));
 }
 
 }  // namespace

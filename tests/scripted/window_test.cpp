@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -175,6 +176,45 @@ TEST(Window, WithoutADisplayTheTerminalSaysSoInOneLineOfItsOwn) {
         EXPECT_EQ(r.exitCode, 0) << c.name;
         EXPECT_EQ(r.err, "") << c.name;
         EXPECT_EQ(r.out, c.out) << c.name;
+    }
+}
+
+// The X display lost under the game (the X server ends, another client kills ours, another
+// client destroys the window, as when a sysop's X session or `ssh -X` ends): the caller has
+// left. The closing steps run (the bulletins), the exit code is 0, and no line of the X
+// libraries reaches the terminal.
+TEST(Window, LosingTheDisplayIsTheCallerLeaving) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    struct Case {
+        const char* what;
+        std::function<void(WindowRun&, const std::string& window)> lose;
+    };
+    const Case cases[] = {
+        {"the X server ends", [](WindowRun& run, const std::string&) { run.endDisplay(); }},
+        {"another client kills the game's",
+         [](WindowRun& run, const std::string& window) { run.xdotool("windowkill " + window); }},
+        {"another client destroys the window",
+         [](WindowRun& run, const std::string& window) {
+             test::shellOutput("DISPLAY=" + run.display().name() + " '" + EHOARDY_DESTROY_WINDOW +
+                               "' " + window);
+         }},
+    };
+    for (const Case& c : cases) {
+        WindowRun run;
+        ASSERT_TRUE(run.started()) << c.what;
+        bool menu = waitFor([&] { return run.shows("Select: [ ]"); }, 20s);
+        std::string window = menu ? run.window() : "";
+        ASSERT_FALSE(window.empty()) << c.what << run.trace();
+        c.lose(run, window);
+        EXPECT_TRUE(run.endsWithCodeZero(20s)) << c.what << run.standardError();
+        std::string lines = run.trace();
+        size_t menuAt = lines.find("Select: [ ]");
+        size_t bulletin = lines.find("file create hotopten.ans\n", menuAt);
+        EXPECT_NE(bulletin, std::string::npos) << c.what << lines;
+        EXPECT_EQ(lines.rfind("exit 0\n"), lines.size() - 7) << c.what << lines;
+        for (const std::string& text : {run.standardError(), run.standardOutput()})
+            for (const char* part : {"X connection", "XIO", "X Error", "Xlib", "BadWindow"})
+                EXPECT_EQ(text.find(part), std::string::npos) << c.what << ": " << text;
     }
 }
 

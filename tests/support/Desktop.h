@@ -46,9 +46,10 @@ class VirtualDisplay {
     // The part of the screen from (x, y), `width` by `height`, as it is now; empty when the
     // screen cannot be read.
     ScreenImage screenshot(int x, int y, int width, int height) const;
+    // Ends the X server (SIGTERM), as a sysop's X session ends.
+    void stop();
 
   private:
-    void stop();
     pid_t pid_ = -1;
     std::string display_;
     std::filesystem::path screenFolder_;

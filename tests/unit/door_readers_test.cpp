@@ -59,7 +59,10 @@ class DropFiles : public ::testing::Test {
         const rules::CallerInfo& c = run.caller.info;
         EXPECT_EQ(c.firstName, fixedWidth(e.firstName, 15)) << what;
         EXPECT_EQ(c.fullName, fixedWidth(e.fullName, 25)) << what;
-        EXPECT_EQ(c.connection, fixedWidth(e.connection, 5)) << what;
+        // Five characters, or a longer rate whole.
+        EXPECT_EQ(c.connection,
+                  e.connection.size() > 5 ? e.connection : fixedWidth(e.connection, 5))
+            << what;
         EXPECT_EQ(c.comPort, e.comPort) << what;
         EXPECT_EQ(c.localDisplay, e.localDisplay) << what;
         EXPECT_EQ(c.minutesLeft, e.minutesLeft) << what;
@@ -177,7 +180,7 @@ TEST_F(DropFiles, DorInfoTable) {
         {"DORINFO1.DEF",
          dorInfo("COM1", "1200 X", "JOHN", "DOE", "4", "7"),
          {"John", "John Doe", "1200", 0, -1, 7, 4}},
-        // A rate written alone is the rate as a whole (its first five characters are kept).
+        // A rate written alone is the rate as a whole (115200 too).
         {"DORINFO1.DEF",
          dorInfo("COM2", "38400", "JOHN", "DOE", "1", "7"),
          {"John", "John Doe", "38400", 1, -1, 7, 1}},
@@ -186,7 +189,7 @@ TEST_F(DropFiles, DorInfoTable) {
          {"John", "John Doe", "2400", 0, -1, 7, 1}},
         {"DORINFO1.DEF",
          dorInfo("COM3", "115200", "JOHN", "DOE", "1", "7"),
-         {"John", "John Doe", "11520", 2, -1, 7, 1}},
+         {"John", "John Doe", "115200", 2, -1, 7, 1}},
         {"RBSINFO1.DEF",
          dorInfo("COM0", "0 BAUD", "JOHN", "DOE", "0", "9"),
          {"John", "John Doe", "LOCAL", -1, -1, 9, 0}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,14 +94,81 @@ TEST_F(SafeFilesTest, ALinkPlantedAtAFilesNameIsRefusedAndWhatItPointsAtKept) {
     EXPECT_EQ(failureOf([&] { files.append("hotopten.avt", Links::refuse); }), 75);
     EXPECT_FALSE(fs::exists("made-through-a-link.txt"));
 
-    // Replacing puts a file of its own where the link was.
-    files.replace("hoardy.hof", "\"5\",\"Ann Smith\",\"12,500\"\r\n");
-    EXPECT_FALSE(fs::is_symlink("hoardy.hof"));
-    EXPECT_EQ(test::readFile("hoardy.hof"), "\"5\",\"Ann Smith\",\"12,500\"\r\n");
+    // Replacing never renames over the link either: the link and what it points at stay, and
+    // no temporary file is left.
+    EXPECT_EQ(failureOf([&] { files.replace("hoardy.hof", "\"5\",\"Ann Smith\",\"12,500\"\r\n"); }),
+              75);
+    EXPECT_TRUE(fs::is_symlink("hoardy.hof"));
     EXPECT_EQ(test::readFile("precious.txt"), "precious");
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 
     // Files the board links on purpose (the game's data) are still read through the link.
     EXPECT_EQ(failureOf([&] { files.openRead("hoplayer.dta"); }), 0);
+}
+
+// What is not a regular file at a name: a FIFO (whose open would wait for a writer or a
+// reader for ever), a socket, a device (made where the test may, as root can). Every step
+// refuses it at once as "Device unavailable" and leaves it what it was.
+TEST_F(SafeFilesTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    struct Kind {
+        const char* name;
+        std::function<bool(const char*)> make;
+        mode_t type;
+    };
+    const Kind kinds[] = {
+        {"FIFO", [](const char* at) { return mkfifo(at, 0666) == 0; }, S_IFIFO},
+        {"device", [](const char* at) { return mknod(at, S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         S_IFCHR},
+    };
+    struct Step {
+        const char* step;
+        std::function<void(Files&, const std::string&)> run;
+    };
+    const Step steps[] = {
+        {"open", [](Files& f, const std::string& n) { f.openRead(n, Links::refuse); }},
+        {"open through links", [](Files& f, const std::string& n) { f.openRead(n); }},
+        {"records", [](Files& f, const std::string& n) { f.openRecords(n, Links::refuse); }},
+        {"create", [](Files& f, const std::string& n) { f.create(n, Links::refuse); }},
+        {"append", [](Files& f, const std::string& n) { f.append(n, Links::refuse); }},
+        {"lock", [](Files& f, const std::string& n) { f.lock(n, 0.1); }},
+        {"replace", [](Files& f, const std::string& n) { f.replace(n, "bytes"); }},
+        {"replace through hoardy.tmp",
+         [](Files& f, const std::string& n) { f.replace(n, "bytes", "hoardy.tmp"); }},
+    };
+    for (const Kind& kind : kinds) {
+        if (!kind.make("probe")) {
+            std::printf("no %s can be made here\n", kind.name);
+            continue;
+        }
+        fs::remove("probe");
+        for (const Step& step : steps) {
+            std::string what = std::string(kind.name) + " " + step.step;
+            ASSERT_TRUE(kind.make("planted")) << what;
+            auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(failureOf([&] { step.run(files, "planted"); }),
+                      platform::error_number::deviceUnavailable)
+                << what;
+            EXPECT_LT(secondsSince(start), 2.0) << what;
+            struct stat info {};
+            ASSERT_EQ(lstat("planted", &info), 0) << what;
+            EXPECT_EQ(info.st_mode & S_IFMT, kind.type) << what;
+            fs::remove("planted");
+            EXPECT_EQ(folderNames(), std::set<std::string>{}) << what;
+        }
+    }
+    // A folder where a file should be stays "Path/File access".
+    fs::create_directory("folder");
+    EXPECT_EQ(failureOf([&] { files.openRead("folder"); }), platform::error_number::pathFileAccess);
+    EXPECT_EQ(failureOf([&] { files.replace("folder", "bytes"); }),
+              platform::error_number::pathFileAccess);
+    EXPECT_TRUE(fs::is_directory("folder"));
+    // A device is named as one through a link too; a regular file or nothing is not.
+    ASSERT_EQ(symlink("/dev/null", "null-link"), 0);
+    EXPECT_TRUE(Files::namesDevice("/dev/null"));
+    EXPECT_TRUE(Files::namesDevice("null-link"));
+    EXPECT_FALSE(Files::namesDevice("folder"));
+    EXPECT_FALSE(Files::namesDevice("missing"));
 }
 
 TEST_F(SafeFilesTest, NewFilesHaveTheModeTheUmaskLeaves) {

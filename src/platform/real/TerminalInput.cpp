@@ -1,4 +1,4 @@
-// Reading the terminal key by key without echo, and line by line as typed.
+// Reading the terminal key by key without echo, and line by line as typed, edited here.
 #include "platform/real/TerminalInput.h"
 
 #include <poll.h>
@@ -117,7 +117,88 @@ std::string TerminalInput::readKey() {
     return key ? *key : std::string{};
 }
 
+void TerminalInput::waitForMore() {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    poll(&fd, 1, hangUpLookMs);
+    readAvailable();
+}
+
+namespace {
+
+// What the terminal shows of the line as it is edited: on the terminal itself, as its own
+// echo would be.
+void echo(std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(STDIN_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+// Takes the last character of `line` back: one byte, or the bytes of one UTF-8 character on
+// a terminal that the system knows to be UTF-8.
+bool eraseLast(std::string& line, bool utf8) {
+    if (line.empty()) return false;
+    if (utf8)
+        while (line.size() > 1 && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+            line.pop_back();
+    line.pop_back();
+    echo("\b \b");
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> TerminalInput::editLine() {
+    termios settings{};
+    std::memcpy(&settings, saved_, sizeof settings);
+    const auto erase = static_cast<unsigned char>(settings.c_cc[VERASE]);
+    const auto kill = static_cast<unsigned char>(settings.c_cc[VKILL]);
+    const auto endOfFile = static_cast<unsigned char>(settings.c_cc[VEOF]);
+    const bool utf8 = (settings.c_iflag & IUTF8) != 0;
+    keyMode(true);
+    std::string line;
+    for (;;) {
+        while (!bytes_.empty()) {
+            auto c = static_cast<unsigned char>(bytes_[0]);
+            bytes_.erase(0, 1);
+            if (c == '\n' || c == '\r') {
+                if (c == '\r' && !bytes_.empty() && bytes_[0] == '\n') bytes_.erase(0, 1);
+                echo("\r\n");
+                keyMode(false);
+                return line;
+            }
+            if (c == 8 || c == 127 || (c == erase && erase != 0)) {
+                eraseLast(line, utf8);
+            } else if (c == kill && kill != 0) {
+                while (eraseLast(line, utf8)) {
+                }
+            } else if (c == endOfFile && endOfFile != 0 && line.empty()) {
+                closed_ = true;
+                keyMode(false);
+                return std::nullopt;
+            } else if (c >= 32) {
+                line += static_cast<char>(c);
+                echo(std::string(1, static_cast<char>(c)));
+            }
+        }
+        if (closed_) {
+            keyMode(false);
+            if (line.empty()) return std::nullopt;
+            return line;
+        }
+        // The board ending the node (SIGHUP, SIGTERM) ends the entry as a closed input does.
+        if (callerLeft()) {
+            keyMode(false);
+            return std::nullopt;
+        }
+        waitForMore();
+    }
+}
+
 std::optional<std::string> TerminalInput::readLine() {
+    if (isTerminal_ && savedValid_) return editLine();
     keyMode(false);
     for (;;) {
         auto lf = bytes_.find('\n');
@@ -136,9 +217,7 @@ std::optional<std::string> TerminalInput::readLine() {
         // The board ending the node (SIGHUP, SIGTERM) ends the entry as a closed input does;
         // the wait wakes now and then, as a signal just before it would not end it.
         if (callerLeft()) return std::nullopt;
-        pollfd fd{STDIN_FILENO, POLLIN, 0};
-        poll(&fd, 1, hangUpLookMs);
-        readAvailable();
+        waitForMore();
     }
 }
 

@@ -230,6 +230,12 @@ std::optional<Arrival> ScriptRunner::takeArrival() {
     }
 }
 
+bool ScriptRunner::takeHangUp() {
+    if (exhausted() || lines_[position_].kind != LineKind::hangup) return false;
+    delivered();
+    return true;
+}
+
 std::optional<double> ScriptRunner::nextDraw() {
     if (drawAt_ >= draws_.size()) return std::nullopt;
     return draws_[drawAt_++];

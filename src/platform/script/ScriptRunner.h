@@ -59,6 +59,8 @@ class ScriptRunner {
     // The remote edition's input: the bytes of one key of a key line, of a type line or of a
     // bytes line, or a hangup. Click lines are passed over: the caller's line has no mouse.
     std::optional<Arrival> takeArrival();
+    // The local edition's hang-up: true once, when a hangup line is the next input.
+    bool takeHangUp();
 
     // The number of the line after the last one whose input was delivered or whose until was
     // met, every line of the script counted: where a run started in place of this one goes on.

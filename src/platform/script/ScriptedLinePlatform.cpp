@@ -34,16 +34,24 @@ std::string ScriptedLinePlatform::readKey() {
     runner_.poll();
     if (keyboard_.empty() && !hungUp_) {
         if (auto arrival = runner_.takeArrival()) {
-            if (arrival->hangup) {
-                hungUp_ = true;
-                keyboard_.endOfInput();
-                noteHangUp();
-            } else {
+            if (arrival->hangup)
+                hangUp();
+            else
                 keyboard_.add(arrival->bytes, runner_.now());
-            }
         }
     }
     return keyboard_.take(runner_.now());
+}
+
+void ScriptedLinePlatform::hangUp() {
+    hungUp_ = true;
+    keyboard_.endOfInput();
+    noteHangUp();
+}
+
+void ScriptedLinePlatform::waitForEvent(int /*maxMs*/) {
+    beforeWait();
+    if (keyboard_.empty() && !hungUp_ && runner_.takeHangUp()) hangUp();
 }
 
 void ScriptedLinePlatform::untimedWait() {

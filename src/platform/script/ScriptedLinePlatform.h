@@ -26,7 +26,8 @@ class ScriptedLinePlatform : public line::LinePlatform {
     std::string readKey() override;
     void untimedWait() override;
     // The virtual clock moves only with reads: nothing to sleep on, only the screen to send.
-    void waitForEvent(int /*maxMs*/) override { beforeWait(); }
+    // A hangup that is next drops the line here, as a real line is found dropped in a wait.
+    void waitForEvent(int maxMs) override;
     bool leaveRequested() override;
     bool keyboardClosed() override { return hungUp_ && keyboard_.empty(); }
 
@@ -37,6 +38,8 @@ class ScriptedLinePlatform : public line::LinePlatform {
     std::optional<int> injectedFailure(FileOp op, std::string_view name) override;
 
   private:
+    void hangUp();
+
     ScriptRunner runner_;
     // Every arrival is whole: a sequence is never split over two.
     line::LineKeyboard keyboard_{0};

@@ -1,6 +1,7 @@
 // The scripted platform: every read of the keyboard, the mouse or the clock is one poll.
 #include "platform/script/ScriptedPlatform.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/ProgramStart.h"
@@ -46,6 +47,8 @@ std::string ScriptedPlatform::readKey() {
     // The program waits on the keyboard: a line written without a line end is shown now.
     console_.beforeInput();
     poll();
+    // The board hangs up: the program gets its SIGHUP, as from a board.
+    if (runner_.takeHangUp()) std::raise(SIGHUP);
     std::string key = runner_.takeKey();
     return key;
 }
@@ -54,12 +57,22 @@ std::optional<std::string> ScriptedPlatform::readLine() {
     console_.beforeInput();
     for (;;) {
         poll();
+        // The board hangs up during the name entry: it ends as on a terminal.
+        if (runner_.takeHangUp()) {
+            std::raise(SIGHUP);
+            return std::nullopt;
+        }
         if (auto line = runner_.takeLine()) {
             console_.echoInput(*line, false);
             return line;
         }
         if (runner_.exhausted()) throw HarnessStop{"script exhausted"};
     }
+}
+
+void ScriptedPlatform::waitForEvent(int /*maxMs*/) {
+    // A hang-up reaches a waiting program as well as a reading one.
+    if (runner_.takeHangUp()) std::raise(SIGHUP);
 }
 
 void ScriptedPlatform::untimedWait() {

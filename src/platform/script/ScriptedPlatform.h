@@ -22,6 +22,8 @@ class ScriptedPlatform : public Platform {
     std::string readKey() override;
     std::optional<std::string> readLine() override;
     void untimedWait() override;
+    // Returns at once (the clock moves with reads); a hangup line that is next is delivered.
+    void waitForEvent(int maxMs) override;
 
     bool mouseDriverInstalled() override { return runner_.mousePresent(); }
     MouseReading mouseRead() override;

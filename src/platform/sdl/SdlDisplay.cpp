@@ -6,6 +6,7 @@
 #include "platform/QuietStandardError.h"
 #include "platform/WindowSize.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/X11Connection.h"
 
 #include <algorithm>
 #include <string>
@@ -171,6 +172,7 @@ bool SdlDisplay::open() {
         return false;
     }
     pixels_.assign(static_cast<size_t>(Framebuffer::width * Framebuffer::height), 0);
+    watchX11Connection(*sdl_, window_);
     sdl_->StartTextInput();
     needsRedraw_ = true;
     return true;
@@ -198,8 +200,24 @@ void SdlDisplay::keepSmallestSize(int width, int height) {
     if (kept != PixelSize{width, height}) sdl_->SetWindowSize(window_, kept.width, kept.height);
 }
 
+bool SdlDisplay::lost() const {
+    return window_ != nullptr && x11ConnectionLost();
+}
+
+bool SdlDisplay::closeRequested() const {
+    return closeRequested_ || lost();
+}
+
 void SdlDisplay::close() {
     if (sdl_ == nullptr || window_ == nullptr) return;
+    if (lost()) {
+        // The window system has gone with its connection: its objects are only forgotten.
+        scaledTexture_ = nullptr;
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        return;
+    }
     QuietStandardError quiet;
     if (scaledTexture_ != nullptr) sdl_->DestroyTexture(scaledTexture_);
     if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
@@ -282,7 +300,7 @@ SDL_Texture* SdlDisplay::scaledFor(const Area& area) {
 }
 
 void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
-    if (window_ == nullptr) return;
+    if (window_ == nullptr || lost()) return;
     bool pointerMoved = pointer.shown != shownPointer_.shown ||
                         (pointer.shown && (pointer.horizontal != shownPointer_.horizontal ||
                                            pointer.vertical != shownPointer_.vertical));
@@ -300,7 +318,7 @@ void SdlDisplay::present(const Framebuffer& frame, const PointerView& pointer) {
 }
 
 void SdlDisplay::pumpEvents(int waitMs) {
-    if (window_ == nullptr) return;
+    if (window_ == nullptr || lost()) return;
     SDL_Event event;
     if (waitMs > 0) {
         // Keys already queued wait for the game to read them and cut no sleep short. When
@@ -309,7 +327,7 @@ void SdlDisplay::pumpEvents(int waitMs) {
         if (sdl_->WaitEventTimeout(&event, waitMs) == 0) return;
         handle(event);
     }
-    while (sdl_->PollEvent(&event) != 0)
+    while (!lost() && sdl_->PollEvent(&event) != 0)
         handle(event);
 }
 

@@ -34,7 +34,9 @@ class SdlDisplay : public Display {
     std::string takeKey() override;
     std::optional<HostPointer> takePointerChange() override;
     bool pointerChangePending() const override { return pointerChanged_; }
-    bool closeRequested() const override { return closeRequested_; }
+    // The window closed, or its display lost (the X server ended, the window destroyed by
+    // another client): the caller has left.
+    bool closeRequested() const override;
     void close() override;
 
   private:
@@ -43,6 +45,8 @@ class SdlDisplay : public Display {
     };
 
     void handle(const SDL_Event& event);
+    // The display is gone: nothing may be asked of the window system any more.
+    bool lost() const;
     // The host pointer moved to this place of the window.
     void pointerAt(int windowX, int windowY);
     void render(const Framebuffer& frame, const PointerView& pointer);

@@ -11,6 +11,7 @@ SdlLibrary* load() {
     void* handle = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return nullptr;
     static SdlLibrary library;
+    library.handle = handle;
     bool complete = true;
 #define EHOARDY_SDL_FIND(name)                                                            \
     library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "SDL_" #name)); \

@@ -45,6 +45,8 @@ struct SdlLibrary {
 #define EHOARDY_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
     EHOARDY_SDL_FUNCTIONS(EHOARDY_SDL_POINTER)
 #undef EHOARDY_SDL_POINTER
+    // The loaded library, for a function whose header brings the window system's with it.
+    void* handle = nullptr;
 };
 
 // The loaded library, or null when it is not installed (then there is no window).
