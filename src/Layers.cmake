@@ -66,9 +66,9 @@ ehoardy_layer(rules
         Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
         DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
         DropFileFormats.cpp
-        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
-        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerListing.cpp
-        PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp
+        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueCheck.cpp
+        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerFileEdits.cpp
+        PlayerListing.cpp PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp
         TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -83,7 +83,9 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp ToolRun.cpp
+        ConfigSettings.cpp HandOffReading.cpp InstructionsFile.cpp LeagueBackup.cpp
+        LeagueInspection.cpp LeagueLock.cpp PlayerFile.cpp PlayerFileEdits.cpp ToolRun.cpp
+        WholeFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 
