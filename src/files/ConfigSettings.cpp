@@ -10,6 +10,8 @@
 namespace ehoardy::files {
 
 SettingChange setConfigLine(Folder folder, size_t line, const std::string& text) {
+    StepReplacement replacement;
+    SettingChange made;
     return underLeagueLock(folder, Section::configurationEdit, [&] {
         SettingChange change;
         auto bytes = readWholeFile(folder, configFileName, Section::configurationEdit);
@@ -17,6 +19,8 @@ SettingChange setConfigLine(Folder folder, size_t line, const std::string& text)
             change.outcome = SettingChange::Outcome::missing;
             return change;
         }
+        if (replacement.madeBefore(folder, configFileName, *bytes, Section::configurationEdit))
+            return made;
         auto lines = textLines(*bytes);
         if (line <= lines.size()) change.before = std::string(lines[line - 1]);
         auto changed = rules::withConfigLine(*bytes, line, text);
@@ -25,8 +29,9 @@ SettingChange setConfigLine(Folder folder, size_t line, const std::string& text)
         } else if (*changed == *bytes) {
             change.outcome = SettingChange::Outcome::unchanged;
         } else {
-            folder.guarded(Section::configurationEdit,
-                           [&] { folder.files.replaceKeepingOwner(configFileName, *changed); });
+            made = change;
+            replacement.replace(folder, configFileName, std::move(*changed),
+                                Section::configurationEdit);
         }
         return change;
     });

@@ -19,14 +19,20 @@ using Outcome = PlayerEdit::Outcome;
 // replace the file, none leave it as it was.
 template <class Change>
 PlayerEdit editPlayerFile(Folder folder, Change&& change) {
+    StepReplacement replacement;
+    PlayerEdit made;
     return underLeagueLock(folder, Section::playerFileEdit, [&] {
         std::string bytes =
             readWholeFile(folder, playerFileName, Section::playerFileEdit).value_or("");
+        if (replacement.madeBefore(folder, playerFileName, bytes, Section::playerFileEdit))
+            return made;
         PlayerEdit edit;
         std::optional<std::string> changed = change(bytes, edit);
-        if (changed)
-            folder.guarded(Section::playerFileEdit,
-                           [&] { folder.files.replaceKeepingOwner(playerFileName, *changed); });
+        if (changed) {
+            made = edit;
+            replacement.replace(folder, playerFileName, std::move(*changed),
+                                Section::playerFileEdit);
+        }
         return edit;
     });
 }
