@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
     xvfb xauth xdotool tmux
+    dpkg-dev debootstrap lintian
 )
 missing=()
 for p in "${packages[@]}"; do

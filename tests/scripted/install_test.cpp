@@ -89,6 +89,7 @@ TEST(Install, LaysOutAReadyGameFolder) {
                                          "man",
                                          "man/man6",
                                          "man/man6/ehoardy.6",
+                                         "man/man6/hoardy-league.6",
                                          "man/man6/hoardy.6"};
     if (fs::exists(fs::path(EHOARDY_BUILD_DIR) / "hoardy")) expected.push_back("hoardy");
     if (fs::exists(fs::path(EHOARDY_BUILD_DIR) / "hoardy-league"))
