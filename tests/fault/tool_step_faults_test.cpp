@@ -34,6 +34,11 @@ struct ToolScenario {
     std::vector<std::string> changed;  // paths in the game folder
 };
 
+// Named in test output by its name.
+void PrintTo(const ToolScenario& s, std::ostream* out) {
+    *out << s.name;
+}
+
 const std::vector<ToolScenario>& toolScenarios() {
     static const std::vector<ToolScenario> all = {
         {"Rename", {"rename", "bo diddley", "Bo Smith"}, {"hoplayer.dta"}},
