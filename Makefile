@@ -8,7 +8,7 @@ PLAY := play
 # The game folder `make install` lays out or upgrades (PREFIX= says the same).
 DIR ?= $(PREFIX)
 
-.PHONY: run install configure programs test fault fuzz deps build sanitized bench format clean
+.PHONY: run install deb configure programs test fault fuzz deps build sanitized bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +34,11 @@ run: programs
 install: programs
 	@test -n "$(DIR)" || { echo "Say where the game folder is: make install DIR=/path/to/game"; exit 2; }
 	cmake --install $(BUILD) --prefix "$(DIR)"
+
+# The Debian package hoardy_VERSION_ARCH.deb in $(BUILD)/deb (scripts/make-deb.sh), checked by
+# lintian.
+deb: programs
+	@deb=$$(bash scripts/make-deb.sh $(BUILD) $(BUILD)/deb) && lintian --fail-on error "$$deb" && echo "$$deb"
 
 # Every test, the fault tests (label "fault", tests/fault/README.md) with their few rounds of
 # several nodes included.

@@ -86,6 +86,67 @@ size_t fwrite(const void* data, size_t size, size_t count, FILE* file) {
 C
 }
 
+# Compiles into $1 a helper that runs its arguments as a program and prints the child's user
+# and system CPU in microseconds (wait4's resource usage), exiting with the child's status.
+compile_child_cpu() {
+    compile_c "$1" <<'C'
+    #include <stdio.h>
+    #include <sys/resource.h>
+    #include <sys/wait.h>
+    #include <unistd.h>
+    
+    /* Runs argv[1..] and prints the child's user + system CPU in microseconds. */
+    int main(int argc, char** argv) {
+        if (argc < 2) return 2;
+        pid_t pid = fork();
+        if (pid == 0) {
+            execv(argv[1], argv + 1);
+            _exit(127);
+        }
+        int status = 0;
+        struct rusage usage;
+        if (wait4(pid, &status, 0, &usage) < 0) return 2;
+        long long us = (long long)(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                       usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+        printf("%lld\n", us);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    }
+C
+}
+
+# Compiles into $1 a helper that writes a player file of as many records as its argument says
+# to standard output: "Player 1" to "Player n", last played on May 13, scores in no order and
+# many of them equal.
+compile_league_file() {
+    compile_c "$1" <<'C'
+    #include <stdio.h>
+    #include <stdlib.h>
+    #include <string.h>
+    
+    /* Writes a player file of argv[1] records to standard output: "Player 1" to "Player n", last
+       played the day before the script's clock, scores in no order and many of them equal. */
+    static void put32(unsigned char* at, long value) {
+        for (int i = 0; i < 4; ++i) at[i] = (unsigned char)((unsigned long)value >> (8 * i));
+    }
+    int main(int argc, char** argv) {
+        if (argc < 2) return 2;
+        int players = atoi(argv[1]);
+        for (int i = 1; i <= players; ++i) {
+            unsigned char r[53] = {0};
+            char name[32];
+            memset(r, ' ', 35);
+            int length = snprintf(name, sizeof name, "Player %d", i);
+            memcpy(r, name, (size_t)length);
+            memcpy(r + 25, "05-13-2026", 10);
+            put32(r + 35, (long)(i * 7919 % 20000) * 50);
+            put32(r + 49, (long)(i % 40) * 512 + i % 17);
+            fwrite(r, 1, sizeof r, stdout);
+        }
+        return 0;
+    }
+C
+}
+
 # Median of numbers, one a line on standard input.
 median() {
     sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

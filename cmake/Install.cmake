@@ -12,6 +12,9 @@ set(EHOARDY_INSTALLED_PROGRAMS ehoardy)
 if(TARGET hoardy)
     list(APPEND EHOARDY_INSTALLED_PROGRAMS hoardy)
 endif()
+if(TARGET hoardy-league)
+    list(APPEND EHOARDY_INSTALLED_PROGRAMS hoardy-league)
+endif()
 
 # What the install takes its files from: `make run` and `make install` build this alone.
 add_custom_target(game_programs)
@@ -21,7 +24,7 @@ set(installSettings "")
 foreach(program IN LISTS EHOARDY_INSTALLED_PROGRAMS)
     string(APPEND installSettings "list(APPEND EHOARDY_PROGRAMS \"$<TARGET_FILE:${program}>\")\n")
 endforeach()
-foreach(page ehoardy.6 hoardy.6)
+foreach(page ehoardy.6 hoardy.6 hoardy-league.6)
     string(APPEND installSettings
            "list(APPEND EHOARDY_MAN_PAGES \"${CMAKE_CURRENT_LIST_DIR}/../docs/man/${page}\")\n")
 endforeach()
@@ -39,6 +42,7 @@ include(\"${CMAKE_CURRENT_LIST_DIR}/InstallGameFolder.cmake\")")
 # The install test runs the install of this build into folders of its own.
 if(TARGET ehoardy_tests)
     target_compile_definitions(ehoardy_tests PRIVATE EHOARDY_CMAKE_COMMAND="${CMAKE_COMMAND}"
-                                                     EHOARDY_BUILD_DIR="${CMAKE_BINARY_DIR}")
+                                                     EHOARDY_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                                                     EHOARDY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     add_dependencies(ehoardy_tests game_programs)
 endif()

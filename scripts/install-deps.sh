@@ -8,6 +8,7 @@ packages=(
     console-setup-linux
     xvfb xauth xdotool tmux
     mandoc
+    dpkg-dev debootstrap lintian
 )
 missing=()
 for p in "${packages[@]}"; do

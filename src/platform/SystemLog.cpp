@@ -30,7 +30,13 @@ void writeAll(int fd, std::string_view text) {
     }
 }
 
+bool recordsOffStandardError = false;
+
 }  // namespace
+
+void keepRecordsOffStandardError() {
+    recordsOffStandardError = true;
+}
 
 std::string recordLine(std::string_view record) {
     std::vector<std::string> lines;
@@ -68,7 +74,7 @@ void reportRecord(std::string_view record, RecordKind kind) {
         opened = true;
     }
     syslog(kind == RecordKind::failure ? LOG_ERR : LOG_WARNING, "%s", line.c_str());
-    if (!standardErrorIsCallersLine())
+    if (!recordsOffStandardError && !standardErrorIsCallersLine())
         writeAll(STDERR_FILENO, std::string(program_invocation_short_name) + ": " + line + "\n");
 }
 

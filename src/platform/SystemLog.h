@@ -15,6 +15,10 @@ enum class RecordKind { failure, notice };
 // line. Never fails: where neither can take it, it is lost as the log file was.
 void reportRecord(std::string_view record, RecordKind kind);
 
+// The league tool says each failure in one line of its own on standard error: it sends the
+// records to the system's log alone.
+void keepRecordsOffStandardError();
+
 // The record as that one line.
 std::string recordLine(std::string_view record);
 
