@@ -97,9 +97,12 @@ TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     EXPECT_NE(terminal.screen().find("Player 10 "), std::string::npos) << terminal.screen();
     EXPECT_EQ(terminal.screen().find("Player 11 "), std::string::npos) << terminal.screen();
     terminal.keys("c");
-    ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)") ||
-                terminal.waitForScreen("ontinue or ["))
-        << terminal.screen();
+    // The second page: its first player, and its prompt or the question after the last page.
+    ASSERT_TRUE(terminal.waitForScreenWhere([](const std::string& screen) {
+        bool prompted = screen.find("View Hall of Fame? (y/N)") != std::string::npos ||
+                        screen.find("ontinue or [") != std::string::npos;
+        return prompted && screen.find("Player 11 ") != std::string::npos;
+    })) << terminal.screen();
     terminal.keys("c");
     ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
     EXPECT_NE(terminal.screen().find("Player 23 "), std::string::npos) << terminal.screen();
@@ -221,8 +224,7 @@ TEST(RemoteTerminal, APaneKilledInMidGameEndsTheProgramWithTheFilesWhole) {
     ASSERT_GT(pid, 0);
     terminal.keys("1");
     ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
-    ASSERT_TRUE(terminal.waitForScreen("Make your selection(s)", 60s) ||
-                terminal.waitForScreen("Computer", 1s))
+    ASSERT_GE(terminal.waitForAnyOf({"Make your selection(s)", "Computer"}, 60s), 0)
         << terminal.screen();
     terminal.killPane();
     // The figure (within a second) is measured by bench/remote-hang-up.sh; here it must end.

@@ -179,11 +179,10 @@ TEST_F(RemoteFrontEndTest, BoardReachesTheTerminalWithTextsAtTheConsolesPlaces) 
         Caller c(setting);
         drawBoard(c, firstFaces, files);
         c.flush("board");
-        std::string message = "Make your selection(s)";
-        int column = texts::messageColumn(static_cast<int>(message.size()));
-        EXPECT_EQ(c.shownRow(3, column, message.size()), message) << setting.name;
-        EXPECT_EQ(c.shown().at(3, column).foreground, 15) << setting.name;
-        EXPECT_EQ(c.shown().at(3, column).background, felt) << setting.name;
+        // The 22 characters centred in the 48 of the message line from column 32.
+        EXPECT_EQ(c.shownRow(3, 45, 22), "Make your selection(s)") << setting.name;
+        EXPECT_EQ(c.shown().at(3, 45).foreground, 15) << setting.name;
+        EXPECT_EQ(c.shown().at(3, 45).background, felt) << setting.name;
         EXPECT_EQ(c.shownRow(1, 49, 13), "[ Your Turn ]") << setting.name;
         EXPECT_EQ(c.shownRow(3, 2, 12), "Minutes left") << setting.name;
         EXPECT_EQ(c.shownRow(3, 21, 3), " 41") << setting.name;
@@ -406,9 +405,7 @@ TEST_F(RemoteFrontEndTest, MakeUpCalendarOverTheDiceTable) {
         Caller c(setting);
         drawCalendar(c, files);
         c.flush("calendar");
-        std::string title = std::string(texts::calendarTitle) + "May";
-        EXPECT_EQ(c.shownRow(18, texts::calendarTitleColumn(3), title.size()), title)
-            << setting.name;
+        EXPECT_EQ(c.shownRow(18, 43, 30), "Available Make-up days for May") << setting.name;
         EXPECT_EQ(c.shownRow(7, 47, 20), " 1  2  3  4  5  6  7") << setting.name;
         EXPECT_EQ(c.shownRow(8, 48, 7), "O  O  X") << setting.name;
         EXPECT_EQ(c.shownRow(19, 44, 27), "X = Played   O = Not Played") << setting.name;
@@ -455,8 +452,7 @@ TEST_F(RemoteFrontEndTest, TraceHasEveryTextAtItsPlaceInTheColoursSent) {
     auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    int column = texts::messageColumn(22);
-    EXPECT_TRUE(has("text 3 " + std::to_string(column) + " 15 2 0 Make your selection(s)"));
+    EXPECT_TRUE(has("text 3 45 15 2 0 Make your selection(s)"));
     EXPECT_TRUE(has("text 1 49 15 2 0 [ Your Turn ]"));
     EXPECT_TRUE(has("text 24 2 15 2 0 Ann Smith"));
     EXPECT_TRUE(has("text 24 27 15 2 0  |            EGA Hoardy v1.2            | 41 min"));
@@ -620,11 +616,11 @@ TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
         // Under 4 minutes the board's minutes are red.
         EXPECT_EQ(c.shownRow(3, 21, 2), " 3") << setting.name;
         EXPECT_EQ(c.shown().at(3, 22).foreground, 4) << setting.name;
-        EXPECT_EQ(c.shownRow(2, texts::playerNameColumn(9), 9), "Ann Smith") << setting.name;
+        // Centred in the left panel's 34 columns, the half column to the even side.
+        EXPECT_EQ(c.shownRow(2, 12, 9), "Ann Smith") << setting.name;
         EXPECT_EQ(c.shownRow(24, 2, 9), "Ann Smith") << setting.name;
         std::vector<std::string> lines = c.traceLines();
-        std::string shown =
-            "text 3 " + std::to_string(texts::messageColumn(22)) + " 15 2 0 Make your selection(s)";
+        std::string shown = "text 3 45 15 2 0 Make your selection(s)";
         EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << setting.name;
     }
 }
