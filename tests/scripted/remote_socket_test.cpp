@@ -12,6 +12,7 @@
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
 #include "support/Desktop.h"
+#include "support/LineEnds.h"
 
 namespace ehoardy::test {
 namespace {
@@ -123,6 +124,37 @@ TEST(RemoteSocket, TheCallerClosingTheSocketIsTheCallerLeaving) {
     EXPECT_TRUE(run.has("hangup"));
     EXPECT_TRUE(run.has("file create hotopten.ans"));
     EXPECT_EQ(c.folder.read("hoplayer.dta").size(), 53u);
+}
+
+// A handle that names a socket of the process but not a caller's connection is no line to
+// talk on: the caller is on standard input and output, as with -1.
+TEST(RemoteSocket, AHandleThatIsNoConnectedSocketIsStandardIo) {
+    struct Case {
+        const char* name;
+        int (*make)();
+    };
+    const Case cases[] = {
+        {"a listening socket", [] { return dup(makeLoopbackListener().fd); }},
+        {"a stream socket without a peer", [] { return socket(AF_INET, SOCK_STREAM, 0); }},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.addRemoteEdition();
+        folder.write("door32.sys", door32Sys("2", std::to_string(doorSocket)));
+        Descriptor handle{c.make()};
+        ASSERT_GE(handle.fd, 0) << c.name;
+        RunOptions options;
+        options.passedDescriptors = {{handle.fd, doorSocket}};
+        options.timeLimit = 30s;
+        RunResult run = folder.run({"DOOR32.SYS"}, "", {{"EHOARDY_SCRIPT", ""}}, options);
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        EXPECT_TRUE(run.has("exec ./hoardy")) << c.name;
+        // The title reaches standard output; its input (/dev/null) at its end is the caller
+        // leaving.
+        EXPECT_NE(run.out.find("H O A R D Y"), std::string::npos) << c.name << ": " << run.out;
+        EXPECT_TRUE(run.has("hangup")) << c.name;
+    }
 }
 
 }  // namespace

@@ -60,9 +60,15 @@ DescriptorPair makeSocketPair() {
     return pair;
 }
 
-DescriptorPair makeLoopbackConnection() {
+Descriptor::~Descriptor() {
+    if (fd >= 0) ::close(fd);
+}
+
+namespace {
+// A listener on a port of 127.0.0.1 the system chooses, and its address.
+int listenOnLoopback(sockaddr_in& address) {
     int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
@@ -70,6 +76,20 @@ DescriptorPair makeLoopbackConnection() {
     if (listener < 0 || bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
         getsockname(listener, generic, &length) != 0)
         throw std::runtime_error("no loopback listener");
+    return listener;
+}
+}  // namespace
+
+Descriptor makeLoopbackListener() {
+    sockaddr_in address{};
+    return Descriptor{listenOnLoopback(address)};
+}
+
+DescriptorPair makeLoopbackConnection() {
+    sockaddr_in address{};
+    int listener = listenOnLoopback(address);
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
     DescriptorPair pair;
     pair.second = socket(AF_INET, SOCK_STREAM, 0);
     if (pair.second < 0 || connect(pair.second, generic, length) != 0)

@@ -28,11 +28,22 @@ struct DescriptorPair {
     int second = -1;
 };
 
+// A descriptor of the test's own, closed at the end of the test.
+struct Descriptor {
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd = -1;
+};
+
 DescriptorPair makePipe();
 DescriptorPair makeSocketPair();
 // A connected TCP pair on 127.0.0.1: `first` the accepted (the door's) end, `second` the
 // caller's.
 DescriptorPair makeLoopbackConnection();
+// A TCP socket listening on 127.0.0.1, as a board's own server socket is.
+Descriptor makeLoopbackListener();
 
 // What arrives on `fd` until `bytes` have come or `waitMs` passed without more.
 std::string readUpTo(int fd, size_t bytes, int waitMs = 1000);

@@ -193,7 +193,7 @@ TEST(SocketLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
 
 TEST(SocketLine, LoopbackTcpConnection) {
     DescriptorPair tcp = test::makeLoopbackConnection();
-    ASSERT_TRUE(isSocketOfThisProcess(tcp.first));
+    ASSERT_TRUE(isConnectedStreamSocket(tcp.first));
     auto line = openCallerLine(tcp.first);
     ASSERT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr);
     EXPECT_EQ(readUpTo(tcp.second, 9).size(), 9u);
@@ -209,17 +209,39 @@ TEST(SocketLine, LoopbackTcpConnection) {
     EXPECT_LT(msToSeeTheDrop(*line), 1000);
 }
 
-TEST(CallerLine, OnlyAnOpenSocketOfThisProcessIsTheCallersSocket) {
+TEST(CallerLine, OnlyAConnectedStreamSocketOfThisProcessIsTheCallersSocket) {
     DescriptorPair pipe = test::makePipe();
-    EXPECT_FALSE(isSocketOfThisProcess(-1));
-    EXPECT_FALSE(isSocketOfThisProcess(pipe.first));
     DescriptorPair pair = test::makeSocketPair();
-    EXPECT_TRUE(isSocketOfThisProcess(pair.first));
+    DescriptorPair tcp = test::makeLoopbackConnection();
     int stale = dup(pipe.first);
     close(stale);
-    EXPECT_FALSE(isSocketOfThisProcess(stale));
-    auto line = openCallerLine(stale);
-    EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr) << "standard input and output";
+    test::Descriptor listening = test::makeLoopbackListener();
+    test::Descriptor unconnected{socket(AF_INET, SOCK_STREAM, 0)};
+    test::Descriptor datagram{socket(AF_INET, SOCK_DGRAM, 0)};
+    struct Case {
+        const char* name;
+        int handle;
+        bool callersSocket;
+    };
+    const Case cases[] = {
+        {"no handle", -1, false},
+        {"a pipe", pipe.first, false},
+        {"a closed descriptor", stale, false},
+        {"a listening socket", listening.fd, false},
+        {"a stream socket without a peer", unconnected.fd, false},
+        {"a datagram socket", datagram.fd, false},
+        {"a socket pair's end", pair.first, true},
+        {"an accepted TCP connection", tcp.first, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isConnectedStreamSocket(c.handle), c.callersSocket) << c.name;
+        auto line = openCallerLine(c.handle);
+        if (c.callersSocket)
+            EXPECT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr) << c.name;
+        else
+            EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr)
+                << c.name << ": standard input and output";
+    }
 }
 
 }  // namespace
