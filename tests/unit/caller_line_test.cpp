@@ -176,6 +176,17 @@ TEST(SocketLine, TelnetOnASocketPair) {
     EXPECT_LT(msToSeeTheDrop(line), 1000);
 }
 
+TEST(SocketLine, AnUnendedSubnegotiationGivesNoKeys) {
+    DescriptorPair pair = test::makeSocketPair();
+    SocketLine line(pair.first);
+    readUpTo(pair.second, 9);
+    // A window size that never ends, full of the menu's quit key.
+    writeAll(pair.second, bytesOf({iac, sb, 31}) + std::string(4000, '4'));
+    EXPECT_EQ(readLine(line, 1, 300), "");
+    writeAll(pair.second, bytesOf({iac, se, '1'}));
+    EXPECT_EQ(readLine(line, 1), "1");
+}
+
 TEST(SocketLine, ClosedSocketFailsAWriteWithoutASignal) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first);
