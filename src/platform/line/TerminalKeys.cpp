@@ -123,6 +123,10 @@ Step escapeStep(std::string_view bytes, bool decided) {
 
 void TerminalKeys::add(std::string_view bytes, int64_t nowMs) {
     if (bytes.empty()) return;
+    // What was decoded is let go once an arrival, not once a key: a read's cost stays in
+    // proportion to its size.
+    held_.erase(0, decodedBytes_);
+    decodedBytes_ = 0;
     held_.append(bytes);
     lastArrivalMs_ = nowMs;
 }
@@ -132,11 +136,12 @@ bool TerminalKeys::decided(int64_t nowMs) const {
 }
 
 std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
-    while (!held_.empty()) {
-        unsigned char first = static_cast<unsigned char>(held_[0]);
+    while (decodedBytes_ < held_.size()) {
+        std::string_view rest = std::string_view(held_).substr(decodedBytes_);
+        unsigned char first = static_cast<unsigned char>(rest[0]);
         Step step;
         if (first == esc) {
-            step = escapeStep(held_, decided(nowMs));
+            step = escapeStep(rest, decided(nowMs));
             if (step.consumed == 0) return std::nullopt;
         } else if (first == '\r') {
             step = key(1, "\r");
@@ -151,14 +156,14 @@ std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
             step = key(1, std::string(1, static_cast<char>(first)));
         }
         afterCr_ = first == '\r';
-        held_.erase(0, step.consumed);
+        decodedBytes_ += step.consumed;
         if (step.key) return step.key;
     }
     return std::nullopt;
 }
 
 std::optional<int> TerminalKeys::msUntilDecided(int64_t nowMs) const {
-    if (held_.empty() || held_[0] != esc || ended_) return std::nullopt;
+    if (decodedBytes_ >= held_.size() || held_[decodedBytes_] != esc || ended_) return std::nullopt;
     int64_t left = lastArrivalMs_ + escapeWaitMs_ - nowMs;
     return static_cast<int>(std::max<int64_t>(left, 0));
 }
