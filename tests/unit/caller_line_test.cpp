@@ -10,13 +10,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/line/CallerLine.h"
+#include "platform/line/DescriptorLine.h"
 #include "platform/line/RawTerminal.h"
 #include "platform/line/SocketLine.h"
 #include "platform/line/TerminalLine.h"
 #include "support/ByteText.h"
+#include "support/Desktop.h"
 #include "support/LineEnds.h"
 
 namespace ehoardy::platform::line {
@@ -157,6 +160,57 @@ TEST(TerminalLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
     EXPECT_LT(msToWrite(line, 1 << 20), 200 + 800);
     EXPECT_TRUE(line.dropped());
     EXPECT_LT(msToWrite(line, 1000), 100) << "a dropped line throws writes away at once";
+}
+
+// A line slower than the write bound per page or buffer, but never still for the bound, goes
+// on: a pipe of one page takes nothing new until the page has drained (its queue shrinks
+// meanwhile), a socket with a small buffer and a terminal take a little at a time. Each write
+// takes seconds, several times the bound.
+TEST(DescriptorLine, ASlowLineThatKeepsTakingIsNotDropped) {
+    enum class Kind { pipe, socket, terminal };
+    struct Case {
+        const char* name;
+        Kind kind;
+        size_t bytesPerSecond;
+        size_t screenBytes;
+    };
+    const Case cases[] = {
+        {"a pipe of one page", Kind::pipe, 4096, 8 * 1024},
+        {"a socket with a small buffer", Kind::socket, 64 * 1024, 96 * 1024},
+        {"a terminal", Kind::terminal, 64 * 1024, 96 * 1024},
+    };
+    for (const Case& c : cases) {
+        DescriptorPair out = c.kind == Kind::socket ? test::makeSocketPair() : test::makePipe();
+        std::unique_ptr<PseudoTerminal> pty;
+        int sending = -1, receiving = -1;
+        if (c.kind == Kind::pipe) {
+            sending = out.second;
+            receiving = out.first;
+            ASSERT_EQ(test::shrinkPipe(sending, 4096), 4096);
+        } else if (c.kind == Kind::socket) {
+            sending = out.first;
+            receiving = out.second;
+            int bytes = 4096;
+            ASSERT_EQ(setsockopt(sending, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes), 0);
+        } else {
+            pty = std::make_unique<PseudoTerminal>();
+            sending = pty->slave;
+            receiving = pty->master;
+        }
+        DescriptorPair in = test::makePipe();
+        DescriptorLine line(in.first, sending, c.kind == Kind::socket, 500);
+        test::ThrottledReader reader(receiving, c.bytesPerSecond);
+        const std::string screen(c.screenBytes, 'x');
+        auto start = std::chrono::steady_clock::now();
+        line.write(screen);
+        EXPECT_FALSE(line.dropped()) << c.name;
+        EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+            << c.name << ": the line took the screen faster than the case means";
+        reader.setRate(0);
+        EXPECT_TRUE(test::waitFor([&] { return reader.received().size() >= screen.size(); },
+                                  std::chrono::seconds(5)))
+            << c.name << ": " << reader.received().size();
+    }
 }
 
 TEST(SocketLine, TelnetOnASocketPair) {
