@@ -181,6 +181,29 @@ TEST(TerminalKeys, AFloodInOneReadGivesTheKeysOfItsBytes) {
     EXPECT_EQ(fromWhole.size(), flood.size() / pattern.size() * 16);
 }
 
+// A sequence whose parameters run past any key's is dropped to its first byte that cannot be
+// part of it, however it is split over the arrivals of one burst; a digit typed after a pause
+// is a key again.
+TEST(TerminalKeys, AnOverlongSequenceIsDroppedWhateverItsArrivals) {
+    const std::string bytes = "\x1b[" + std::string(50, '0') + ";1" + "A7";
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        TerminalKeys keys(100);
+        std::vector<std::string> got;
+        keys.add(bytes.substr(0, cut), 0);
+        while (auto key = keys.next(0))
+            got.push_back(*key);
+        keys.add(bytes.substr(cut), 10);
+        while (auto key = keys.next(10))
+            got.push_back(*key);
+        EXPECT_EQ(shown(got), shown({"A", "7"})) << "cut " << cut;
+    }
+    TerminalKeys keys(100);
+    keys.add("\x1b[" + std::string(40, '1'), 0);
+    EXPECT_EQ(keys.next(0), std::nullopt);
+    keys.add("2", 500);
+    EXPECT_EQ(keys.next(500), "2");
+}
+
 TEST(TerminalKeys, EndlessParametersAreDropped) {
     TerminalKeys keys(100);
     keys.add("\x1b[" + std::string(200, '1'), 0);

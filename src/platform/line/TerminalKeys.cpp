@@ -51,7 +51,14 @@ int scanOf(const KeyOf (&keys)[n], int name) {
 struct Step {
     size_t consumed = 0;
     std::optional<std::string> key;
+    // The sequence's parameters ran past the longest sequence: the rest of them is dropped too.
+    bool overlong = false;
 };
+
+// Parameter and intermediate bytes of a control sequence.
+bool inSequence(char byte) {
+    return byte >= 0x20 && byte <= 0x3F;
+}
 
 Step key(size_t consumed, std::string text) {
     return Step{consumed, std::move(text)};
@@ -64,16 +71,16 @@ Step controlSequence(std::string_view bytes) {
         if (bytes[3] >= 'A' && bytes[3] <= 'E') return key(4, extended(59 + (bytes[3] - 'A')));
         return Step{4, std::nullopt};
     }
+    // Scanned no further than the longest sequence, so that the bytes dropped never depend on
+    // how the sequence was split over arrivals.
     size_t at = 2;
-    while (at < bytes.size() && bytes[at] >= 0x30 && bytes[at] <= 0x3F)
+    while (at < bytes.size() && at < longestSequenceBytes && bytes[at] >= 0x30 && bytes[at] <= 0x3F)
         ++at;
     size_t parametersEnd = at;
-    while (at < bytes.size() && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
+    while (at < bytes.size() && at < longestSequenceBytes && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
         ++at;
-    if (at == bytes.size()) {
-        if (at >= longestSequenceBytes) return Step{at, std::nullopt};
-        return {};
-    }
+    if (at == longestSequenceBytes) return Step{at, std::nullopt, true};
+    if (at == bytes.size()) return {};
     char final = bytes[at];
     if (final < 0x40 || final > 0x7E) return Step{at, std::nullopt};  // broken off: dropped
     std::string_view parameters = bytes.substr(2, parametersEnd - 2);
@@ -127,6 +134,8 @@ void TerminalKeys::add(std::string_view bytes, int64_t nowMs) {
     // proportion to its size.
     held_.erase(0, decodedBytes_);
     decodedBytes_ = 0;
+    // A sequence comes in one burst: what is typed after a pause is typing again.
+    if (nowMs - lastArrivalMs_ >= escapeWaitMs_) skippingSequence_ = false;
     held_.append(bytes);
     lastArrivalMs_ = nowMs;
 }
@@ -138,6 +147,15 @@ bool TerminalKeys::decided(int64_t nowMs) const {
 std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
     while (decodedBytes_ < held_.size()) {
         std::string_view rest = std::string_view(held_).substr(decodedBytes_);
+        if (skippingSequence_) {
+            // The rest of an overlong sequence, to the first byte that cannot be part of it,
+            // which counts as itself.
+            if (inSequence(rest[0])) {
+                ++decodedBytes_;
+                continue;
+            }
+            skippingSequence_ = false;
+        }
         unsigned char first = static_cast<unsigned char>(rest[0]);
         Step step;
         if (first == esc) {
@@ -157,6 +175,7 @@ std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
         }
         afterCr_ = first == '\r';
         decodedBytes_ += step.consumed;
+        if (step.overlong) skippingSequence_ = true;
         if (step.key) return step.key;
     }
     return std::nullopt;

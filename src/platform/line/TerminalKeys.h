@@ -40,6 +40,8 @@ class TerminalKeys {
     int64_t lastArrivalMs_ = 0;
     // A CR was the last byte taken, so an LF or NUL right after it belongs to the same Enter.
     bool afterCr_ = false;
+    // Inside the parameters of a sequence longer than any key's, which are dropped.
+    bool skippingSequence_ = false;
     bool ended_ = false;
 };
 
