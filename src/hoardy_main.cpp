@@ -50,6 +50,9 @@ int main() {
     p.setBeforeWait([&front] {
         if (front) front->flush();
     });
+    p.setAtEnd([&front] {
+        if (front) front->finish();
+    });
     p.setShotWriter(
         [&front](const std::string& path) { return front != nullptr && front->writeShot(path); });
     return platform::runToTheEnd(p, [&] {

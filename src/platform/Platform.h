@@ -83,14 +83,27 @@ class Platform {
 
     Trace& trace() { return trace_; }
 
-    // The program is ending: output is flushed, the window closed.
-    virtual void shutdown() { console_.finish(); }
+    // The run is over: what is still to reach the screen (and the trace) goes now, once. The
+    // program's end calls it before it traces the exit, the last line of every trace.
+    void finishOutput() {
+        if (outputFinished_) return;
+        outputFinished_ = true;
+        endOutput();
+    }
+    // The program is ending: output is finished, the window closed.
+    virtual void shutdown() { finishOutput(); }
 
   protected:
+    // What `finishOutput` does: the plain text screen's last text traced and flushed.
+    virtual void endOutput() { console_.finish(); }
+
     Trace trace_;
     Console console_;
     Framebuffer framebuffer_;
     MouseDriver mouse_;
+
+  private:
+    bool outputFinished_ = false;
 };
 
 }  // namespace ehoardy::platform

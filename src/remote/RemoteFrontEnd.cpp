@@ -50,6 +50,11 @@ class CallerScreen : public RemoteFrontEnd {
         if (!bytes.empty() && send_) send_(bytes);
     }
 
+    void finish() override {
+        flush();
+        if (encoder_ && screen_.started() && send_) send_(encoder_->closing());
+    }
+
     // The screen as the caller has it once the changes are sent.
     bool writeShot(const std::string& path) const override {
         if (!encoder_) return writeTerminalShot(screen_.cells(), path);

@@ -31,6 +31,11 @@ class TerminalEncoder {
     std::string update(const CellScreen& wanted);
     // The next update starts from a clear screen (the caller's "R").
     void redrawAll() { redraw_ = true; }
+    // The session's last bytes: the colours put back (ANSI's reset, AVATAR's light grey on
+    // black) and the cursor at the start of a line of its own below everything shown, the
+    // line ended last, so that what the caller's client or shell prints next stands apart in
+    // its own colours.
+    std::string closing();
 
     // The screen the caller has, as sent (see `sentForm`).
     const CellScreen& shown() const { return shown_; }

@@ -277,5 +277,67 @@ TEST(RemoteTerminal, TheTerminalIsPutBackAtEveryEnd) {
     }
 }
 
+// The colour codes (SGR parameters) before `text` on its line of a screen captured with its
+// colours, joined by ";"; empty when there are none.
+std::string coloursBefore(const std::string& screen, const std::string& text) {
+    size_t at = screen.find(text);
+    if (at == std::string::npos) return "?";
+    size_t lineStart = screen.rfind('\n', at);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    std::string codes;
+    for (size_t i = lineStart; i < at; ++i) {
+        if (screen[i] != '\x1b' || i + 1 >= at || screen[i + 1] != '[') return "text before";
+        size_t end = screen.find('m', i);
+        if (end == std::string::npos || end > at) return "?";
+        codes += (codes.empty() ? "" : ";") + screen.substr(i + 2, end - i - 2);
+        i = end;
+    }
+    return codes;
+}
+
+// What the shell prints after the session stands at the start of a line of its own below
+// the session's screen (the status line kept), in the terminal's own colours.
+TEST(RemoteTerminal, TheSessionEndsWithTheColoursPutBackAndItsLineEnded) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    struct Case {
+        const char* name;
+        bool quit;          // the menu's quit entry; else SIGTERM at the menu
+        const char* above;  // the session's lowest text, on the row above the shell's
+    };
+    const Case cases[] = {
+        {"the farewell", true, "Performing house-keeping, please wait..."},
+        {"the board ending the node at the menu", false, "| 45 min"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.write("horemote.dta", handOffFile());
+        TmuxTerminal terminal("env ASAN_OPTIONS=detect_leaks=0 HOARDY_CHARSET=utf-8 " +
+                                  std::string(HOARDY_BINARY) + "; printf AFTER; sleep 60",
+                              folder.path());
+        ASSERT_TRUE(terminal.waitForScreen("Select: [")) << c.name << terminal.screen();
+        if (c.quit) {
+            terminal.keys("4");
+        } else {
+            int program = -1;
+            ASSERT_TRUE(waitFor([&] { return (program = childOf(terminal.panePid())) > 0; }, 10s));
+            kill(program, SIGTERM);
+        }
+        ASSERT_TRUE(terminal.waitForScreen("AFTER")) << c.name << terminal.screen();
+        std::istringstream rows(terminal.screen());
+        std::string row, previous;
+        while (std::getline(rows, row) && row.find("AFTER") == std::string::npos)
+            previous = row;
+        EXPECT_EQ(row.rfind("AFTER", 0), 0u) << c.name << ":\n" << terminal.screen();
+        EXPECT_NE(previous.find(c.above), std::string::npos) << c.name << ":\n"
+                                                             << terminal.screen();
+        // Nothing but resets to the terminal's default colours (0, 39, 49).
+        std::string codes = coloursBefore(terminal.screenWithColours(), "AFTER");
+        std::istringstream parameters(codes);
+        for (std::string parameter; std::getline(parameters, parameter, ';');)
+            EXPECT_TRUE(parameter == "0" || parameter == "39" || parameter == "49")
+                << c.name << ": " << codes;
+    }
+}
+
 }  // namespace
 }  // namespace ehoardy::test

@@ -176,6 +176,31 @@ TEST(RemoteEdition, ALineDroppedInMidGameEndsTheRunThroughTheClosingSteps) {
     EXPECT_EQ(run.trace.back(), "exit 0");
 }
 
+// The exit is the trace's last line: the plain text of the farewell and of the inactivity
+// end is sent, and traced, before it.
+TEST(RemoteEdition, PlainTextsLastLinesAreTracedBeforeTheExit) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* lastShown;
+    };
+    const Case cases[] = {
+        {"the farewell", "until Select:\nkey 4\n", "Performing house-keeping, please wait..."},
+        {"the inactivity end", "until Select:\nwait 300\n", "No action for 3+ min! Exiting game."},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.write("horemote.dta", handOffFile("0"));
+        auto run = folder.run({}, c.script, {}, remote());
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        ASSERT_FALSE(run.trace.empty()) << c.name;
+        EXPECT_EQ(run.trace.back(), "exit 0") << c.name;
+        EXPECT_EQ(run.lines("exit ").size(), 1u) << c.name;
+        EXPECT_GE(run.findPart(c.lastShown), 0) << c.name;
+        EXPECT_NE(run.out.find(c.lastShown), std::string::npos) << c.name;
+    }
+}
+
 TEST(RemoteEdition, ANoMouseScriptLineHasNoEffect) {
     GameFolder folder;
     folder.write("horemote.dta", handOffFile());

@@ -50,6 +50,10 @@ std::string TmuxTerminal::screen() {
     return tmux("capture-pane -p");
 }
 
+std::string TmuxTerminal::screenWithColours() {
+    return tmux("capture-pane -p -e");
+}
+
 std::string TmuxTerminal::row(int row) {
     std::istringstream lines(screen());
     std::string line;

@@ -25,6 +25,8 @@ class TmuxTerminal {
     void keys(const std::string& keys, bool literally = true);
     // The pane's 24 lines as the terminal shows them.
     std::string screen();
+    // The same with the codes of the cells' colours and attributes (capture-pane -e).
+    std::string screenWithColours();
     // The line `row` (from 1) of the screen.
     std::string row(int row);
     // Waits until `text` shows on the screen; false when it did not within `limit`.
