@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -485,19 +486,19 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
         std::string board = c.flush();
         all += board;
         EXPECT_EQ(c.flush(), "");
-        EXPECT_NE(board.find("Ann Smith - Games today 1 of 3 - Month score 12,345 - Won / lost "
-                             "4 / 2 - Days played 5\r\n"),
+        EXPECT_NE(board.find("Ann Smith - Games today 1 of 3 - Days played 5\r\n"
+                             "Month score 12,345 - Won / lost 4 / 2\r\n"),
                   std::string::npos)
             << board;
-        EXPECT_NE(board.find("[ Your Turn ]  Your score 1,250  My score 3,400  Turn points 0  "
-                             "Sum 1,250  Delay 2\r\n"),
+        EXPECT_NE(board.find("[ Your Turn ]  Your score 1,250  My score 3,400\r\n"
+                             "Turn points 0  Sum 1,250  Delay 2\r\n"),
                   std::string::npos)
             << board;
         EXPECT_NE(board.find("1: [1 ]  2    3\r\n2:  4    5    6\r\n3:  1    2    3\r\n"),
                   std::string::npos)
             << board;
         EXPECT_TRUE(board.ends_with("Make your selection(s)\r\n")) << board;
-        // A pick and a move: the dice block again, nothing else.
+        // A pick and a move: the points and the dice block again, nothing else.
         c.board().die({1, 1}, DieLook::highlighted, 1);
         c.board().hideSelectionFrame({1, 1});
         c.board().showSelectionFrame({1, 2});
@@ -505,8 +506,8 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
         std::string pick = c.flush();
         all += pick;
         EXPECT_EQ(pick,
-                  "[ Your Turn ]  Your score 1,250  My score 3,400  Turn points 100  Sum 1,250  "
-                  "Delay 2\r\n1:  1*  [2 ]  3\r\n2:  4    5    6\r\n3:  1    2    3\r\n");
+                  "Turn points 100  Sum 1,250  Delay 2\r\n1:  1*  [2 ]  3\r\n2:  4    5    6\r\n3: "
+                  " 1    2    3\r\n");
         c.board().die({1, 1}, DieLook::erased, 0);
         c.board().clearMessage();
         c.board().message("Play again? (Y/n)");
@@ -693,6 +694,89 @@ TEST(RemoteFrontEndSession, HighScoresOfALeaguePageByPage) {
                 ++standings;
         EXPECT_EQ(standings, 14);
     }
+}
+
+// Every message the board shows is printed, each time it is shown: one drawn over before the
+// next send ("Rolling..."), and the same prompt again after a roll; the prompt, drawn last,
+// is the last line.
+TEST_F(RemoteFrontEndTest, PlainTextPrintsEveryMessageEachTimeItIsShown) {
+    Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
+    drawBoard(c, firstFaces, files);
+    c.flush();
+    roll(c, rolledFaces);
+    EXPECT_EQ(c.flush(),
+              "Rolling...\r\n"
+              "Turn points 350  Sum 1,600  Delay 2\r\n"
+              "1: [6 ]  5    4\r\n2:  3    2    1\r\n3:  6    5    4\r\n"
+              "Make your selection(s)\r\n");
+    // The computer's comments without a wait between them, and the same one twice.
+    for (const char* comment : {"Rolling...", "Thinking...", "My selection.", "My selection."}) {
+        c.board().clearMessage();
+        c.board().message(comment);
+    }
+    EXPECT_EQ(c.flush(), "Rolling...\r\nThinking...\r\nMy selection.\r\nMy selection.\r\n");
+    // Each printed line is traced once, when it is printed.
+    std::vector<std::string> lines = c.traceLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console Rolling..."), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console Make your selection(s)"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console My selection."), 2);
+}
+
+// No line is wider than 79 columns: an 80th column wraps, or leaves an empty line, on an
+// 80-column terminal.
+TEST(PlainText, LinesFitSeventyNineColumns) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::vector<std::string> lines;
+    };
+    const std::string words = "Rank  Name  Score  Played  " + std::string(60, 'x') + " end";
+    const Case cases[] = {
+        {"79 columns as they are", std::string(79, 'a'), {std::string(79, 'a')}},
+        {"leading blanks give way first",
+         std::string(10, ' ') + std::string(75, 'b'),
+         {std::string(4, ' ') + std::string(75, 'b')}},
+        {"then a break at the last blank that fits",
+         words,
+         {"Rank  Name  Score  Played", std::string(60, 'x') + " end"}},
+        {"a word wider than the line is cut",
+         std::string(100, 'c'),
+         {std::string(79, 'c'), std::string(21, 'c')}},
+        {"an empty line stays", "", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittedLines(c.line), c.lines) << c.what;
+}
+
+// The board at its widest: a name of 25 characters and every number at the edge of its
+// field, each line within 79 columns.
+TEST_F(RemoteFrontEndTest, PlainTextBoardAtItsWidestFits) {
+    Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
+    session::Board& b = c.board();
+    b.open();
+    b.background(files);
+    b.playerName("Maximilian Bartholomew Jr");
+    b.minutes(32767);
+    b.dayCounters({-32768, 32767, std::numeric_limits<int32_t>::min(), 4194303, 511});
+    b.daysPlayed(-32768);
+    b.scores(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
+    b.points(std::numeric_limits<int32_t>::min());
+    b.turnLabel(" Your Turn ");
+    b.sumBox();
+    b.sum(std::numeric_limits<int32_t>::min());
+    b.delayIndicator(4);
+    b.clearMessage();
+    b.message("Quit, forfeit game and $10,000 points? (y/N)");
+    std::string sent = c.flush();
+    std::istringstream lines(sent);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        ASSERT_TRUE(line.ends_with("\r")) << line;
+        EXPECT_LE(line.size() - 1, 79u) << line;
+    }
+    EXPECT_GE(count, 10) << sent;
+    EXPECT_NE(sent.find("Month score -2,147,483,648 - Won / lost 4194303 / 511"), std::string::npos)
+        << sent;
 }
 
 TEST(PlainText, DiceAndLineBytes) {
