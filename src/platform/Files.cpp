@@ -337,7 +337,8 @@ FileLock Files::lock(const std::string& name, double waitSeconds) {
     int fd = openRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
     if (fd < 0) fail(errno, name, "lock");
     FileLock lock(fd);
-    if (int err = FileLock::take(fd, waitSeconds); err != 0) {
+    if (int err = FileLock::take(fd, waitSeconds, [this] { platform_.waitingForAnotherNode(); });
+        err != 0) {
         if (err == EAGAIN)
             throw StepFailure{errorNumberForErrno(EAGAIN),
                               "lock " + name + ": held by another process for " +

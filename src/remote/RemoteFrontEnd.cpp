@@ -55,6 +55,20 @@ class CallerScreen : public RemoteFrontEnd {
         if (!bytes.empty() && send_) send_(bytes);
     }
 
+    bool notice(std::string_view text) override {
+        if (!screen_.started()) return false;
+        flush();
+        trace_.console(text);
+        std::string bytes;
+        if (encoder_) {
+            bytes = encoder_->notice(RemoteScreen::statusRow, text);
+        } else {
+            bytes = plainBytes(text, settings_.characterSet);
+        }
+        if (send_) send_(bytes);
+        return true;
+    }
+
     void finish() override {
         flush();
         if (encoder_ && screen_.started() && send_) send_(encoder_->closing());

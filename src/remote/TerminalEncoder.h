@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "remote/CellScreen.h"
 
@@ -36,6 +37,10 @@ class TerminalEncoder {
     // line ended last, so that what the caller's client or shell prints next stands apart in
     // its own colours.
     std::string closing();
+    // A plain notice over row `row` while the program waits (for another node): the row
+    // cleared in the terminal's colours and the text written from its first column. The
+    // screen is sent whole at the next update, which puts the row back.
+    std::string notice(int row, std::string_view text);
 
     // The screen the caller has, as sent (see `sentForm`).
     const CellScreen& shown() const { return shown_; }

@@ -20,6 +20,7 @@
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
 #include "support/Desktop.h"
+#include "support/HeldLock.h"
 #include "support/TmuxTerminal.h"
 
 namespace ehoardy::test {
@@ -275,6 +276,28 @@ TEST(RemoteTerminal, TheTerminalIsPutBackAtEveryEnd) {
             << c.name << terminal.screen();
         EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before")) << c.name;
     }
+}
+
+// Another node holds the league's lock when the caller starts a game from the menu: the
+// caller's screen says that the game waits for it, over the status line, and the board comes
+// whole once the lock is free, the status line back.
+TEST(RemoteTerminal, ACallerWaitingForAnotherNodeIsToldOnTheScreen) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    GameFolder folder;
+    folder.write("horemote.dta", handOffFile());
+    TmuxTerminal terminal(paneCommand(), folder.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
+    HeldLock otherNode(folder.file("hoardy.lck"));
+    terminal.keys("1");
+    ASSERT_TRUE(terminal.waitForScreen("Waiting for another node...", 10s)) << terminal.screen();
+    EXPECT_EQ(terminal.row(24).rfind("Waiting for another node...", 0), 0u) << terminal.screen();
+    otherNode.release();
+    ASSERT_TRUE(terminal.waitForScreen("Minutes left")) << terminal.screen();
+    ASSERT_TRUE(terminal.waitForScreenWhere([](const std::string& screen) {
+        return screen.find("Waiting for another node...") == std::string::npos &&
+               screen.find(" min") != std::string::npos;
+    })) << terminal.screen();
+    EXPECT_NE(terminal.row(24).find("Ann Lee"), std::string::npos) << terminal.screen();
 }
 
 // The colour codes (SGR parameters) before `text` on its line of a screen captured with its
