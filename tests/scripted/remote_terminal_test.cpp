@@ -160,15 +160,6 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     EXPECT_FALSE(folder.read("hotopten.ans").empty());
 }
 
-// How many trace lines of the file at `path` start with `prefix`.
-int tracedLines(const fs::path& path, const std::string& prefix) {
-    std::ifstream in(path);
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) ++count;
-    return count;
-}
-
 TEST(RemoteTerminal, AWholeGamePlayedToItsWin) {
     if (!canRun()) GTEST_SKIP() << "tmux is needed";
     GameFolder folder;
