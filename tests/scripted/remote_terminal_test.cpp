@@ -320,7 +320,7 @@ TEST(RemoteTerminal, TheSessionEndsWithTheColoursPutBackAndItsLineEnded) {
     };
     const Case cases[] = {
         {"the farewell", true, "Performing house-keeping, please wait..."},
-        {"the board ending the node at the menu", false, "| 45 min"},
+        {"the board ending the node at the menu", false, "EGA Hoardy v1.2"},
     };
     for (const Case& c : cases) {
         GameFolder folder;
