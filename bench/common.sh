@@ -223,19 +223,25 @@ cpu_ns() {
     cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 
+# The hand-off file of Ann Lee, an ANSI caller at 38400 with 60 minutes, in game folder $1.
+write_handoff_file() {
+    local line
+    for line in "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " ""; do
+        printf '%s\r\n' "$line"
+    done > "$1/horemote.dta"
+}
+
 # The remote edition at its main menu in a tmux pane of 80x24 (Debian's tmux) on a real
 # pseudo-terminal, in the scratch game folder $1, as a board runs a door on standard I/O (no
 # scripted mode; the trace in $1/.trace). Sets `socket` (the tmux server's) and `pid` (the
 # program's). A script that keeps the pane to its end ends it with `end_remote_tmux` before
 # `bench_cleanup` (trap 'end_remote_tmux; bench_cleanup' EXIT).
 start_remote_at_menu() {
-    local game=$1 line
+    local game=$1
     command -v tmux >/dev/null || { echo "tmux is needed: apt-get install tmux" >&2; exit 2; }
     [ -x "$game/hoardy" ] || { echo "no hoardy in the build's game folder: build the project first" >&2; exit 2; }
     socket=$(scratch_dir)/tmux
-    for line in "DOOR32.SYS" "Ann" "Ann Lee" "38400" " 0 " " 0 " " 60 " " 1 " " 0 " " 0 " ""; do
-        printf '%s\r\n' "$line"
-    done > "$game/horemote.dta"
+    write_handoff_file "$game"
     pid=
     tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 24 -c "$game" \
         "exec env -u EHOARDY_SCRIPT -u EHOARDY_CLOCK -u EHOARDY_SHOTS -u HOARDY_SOCKET EHOARDY_TRACE='$game/.trace' ./hoardy"

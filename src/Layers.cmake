@@ -50,7 +50,7 @@ ehoardy_layer(platform
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
-        line/TelnetFilter.cpp line/TerminalKeys.cpp
+        line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
@@ -94,7 +94,7 @@ ehoardy_layer(files
 # the front-end interfaces of session/Screens.h.
 ehoardy_layer(session
     SOURCES
-        Bookings.cpp CallerIdentity.cpp ComputerTurn.cpp DiceOnBoard.cpp GameBoard.cpp
+        Bookings.cpp CallerIdentity.cpp CallerNotices.cpp ComputerTurn.cpp DiceOnBoard.cpp GameBoard.cpp
         GameFlow.cpp GameStart.cpp KeyInput.cpp MakeUpDays.cpp NameEntry.cpp ProgramPath.cpp
         Run.cpp ScoreScreens.cpp ScreenTexts.cpp Selection.cpp StartUp.cpp
     USES files trap rules platform shared

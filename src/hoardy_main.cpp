@@ -14,6 +14,7 @@
 #include "remote/RemoteFrontEnd.h"
 #include "session/ProgramPath.h"
 #include "session/Run.h"
+#include "session/ScreenTexts.h"
 #include "session/StartUp.h"
 #include "shared/ProgramVersion.h"
 
@@ -55,6 +56,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<remote::RemoteFrontEnd> front;
     p.setBeforeWait([&front] {
         if (front) front->flush();
+    });
+    p.setAtEnd([&front] {
+        if (front) front->finish();
+    });
+    // A step that waits for another node says so on the caller's line: in plain text before
+    // the screen is set up, then on the screen.
+    p.setWaitNotice([&front, &p] {
+        auto text = session::texts::waitingForAnotherNode;
+        if (!front || !front->notice(text)) p.console().write(text, 7, 0, true);
     });
     p.setShotWriter(
         [&front](const std::string& path) { return front != nullptr && front->writeShot(path); });

@@ -33,6 +33,7 @@ void Console::colour(int foreground, int background) {
 
 void Console::write(std::string_view text, int foreground, int background, bool lineEnd) {
     used();
+    if (copy_) copy_(std::string(text) + (lineEnd ? "\r\n" : ""));
     colour(foreground, background);
     pending_ += text;
     hasPending_ = true;
@@ -104,6 +105,7 @@ void Console::clear() {
 
 void Console::bell() {
     used();
+    if (copy_) copy_("\a");
     // The window has no speaker of its own.
     if (screen_ != nullptr) return;
     std::fputc('\a', out_);

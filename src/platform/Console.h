@@ -28,6 +28,10 @@ class Console {
     void echoInput(std::string_view line, bool terminalEchoed);
     void finish();
 
+    // Everything written from now on (text, line ends as CR LF, the bell) is also given to
+    // `copy`: the plain text screen reaching a caller's line of its own. Null: no copy.
+    void setCopy(std::function<void(std::string_view)> copy) { copy_ = std::move(copy); }
+
     // Called once, at the first output or input of the plain text screen, so that the platform
     // can choose where the screen is before anything is shown.
     void setFirstUse(std::function<void()> firstUse) { firstUse_ = std::move(firstUse); }
@@ -49,6 +53,7 @@ class Console {
     std::string pending_;
     bool hasPending_ = false;
     std::function<void()> firstUse_;
+    std::function<void(std::string_view)> copy_;
     TextScreen* screen_ = nullptr;
 };
 

@@ -38,10 +38,15 @@ int FileLock::keepAcrossProgramStart() {
     return fd_;
 }
 
-int FileLock::take(int fd, double waitSeconds) {
+int FileLock::take(int fd, double waitSeconds, const std::function<void()>& longWait) {
     using clock = std::chrono::steady_clock;
-    auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(
-                                       std::chrono::duration<double>(waitSeconds));
+    auto after = [](double seconds) {
+        return clock::now() +
+               std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    auto deadline = after(waitSeconds);
+    auto longWaitAt = after(longWaitSeconds);
+    bool told = !longWait;
     // An open-file-description lock: two opens of the lock file exclude each other even in
     // one process (as two nodes do), and the lock goes with the last close of its open file.
     struct flock whole {};
@@ -56,6 +61,10 @@ int FileLock::take(int fd, double waitSeconds) {
         if (err == EINTR) continue;
         if (err != EAGAIN && err != EACCES) return err;
         if (clock::now() >= deadline) return EAGAIN;
+        if (!told && clock::now() >= longWaitAt) {
+            told = true;
+            longWait();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(retryMilliseconds));
     }
 }

@@ -3,6 +3,8 @@
 // the process ends in any way. Taken through Files::lock.
 #pragma once
 
+#include <functional>
+
 namespace ehoardy::platform {
 
 class FileLock {
@@ -12,6 +14,8 @@ class FileLock {
     static constexpr double defaultWaitSeconds = 5.0;
     // How often a held lock is tried again.
     static constexpr int retryMilliseconds = 5;
+    // A wait longer than this is one the caller is told of.
+    static constexpr double longWaitSeconds = 1.0;
 
     FileLock() = default;
     ~FileLock();
@@ -26,9 +30,10 @@ class FileLock {
     // then holds it on this descriptor until it closes it. Returns the descriptor.
     int keepAcrossProgramStart();
 
-    // Waits until the lock on the open file `fd` is this descriptor's, at most `waitSeconds`.
-    // 0 when it is, else the errno (EAGAIN when another process held it all the time).
-    static int take(int fd, double waitSeconds);
+    // Waits until the lock on the open file `fd` is this descriptor's, at most `waitSeconds`;
+    // `longWait` is called once when the wait has lasted `longWaitSeconds`. 0 when the lock is
+    // taken, else the errno (EAGAIN when another process held it all the time).
+    static int take(int fd, double waitSeconds, const std::function<void()>& longWait = {});
 
   private:
     friend class Files;

@@ -400,7 +400,8 @@ FileLock Files::lock(const std::string& name, double waitSeconds) {
     if (fd < 0) fail(errno, name, "lock");
     refuseUnlessRegular(fd, name, "lock");
     FileLock lock(fd);
-    if (int err = FileLock::take(fd, waitSeconds); err != 0) {
+    if (int err = FileLock::take(fd, waitSeconds, [this] { platform_.waitingForAnotherNode(); });
+        err != 0) {
         if (err == EAGAIN)
             throw StepFailure{errorNumberForErrno(EAGAIN),
                               "lock " + name + ": held by another process for " +

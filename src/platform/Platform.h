@@ -2,6 +2,7 @@
 // display, program start; one interface with a window back-end and a scripted one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,14 +84,35 @@ class Platform {
 
     Trace& trace() { return trace_; }
 
-    // The program is ending: output is flushed, the window closed.
-    virtual void shutdown() { console_.finish(); }
+    // A step has waited more than a second for the league's lock (or the hand-off's), which
+    // another node holds: the caller is told on the caller's own line, by what `notice` does.
+    void setWaitNotice(std::function<void()> notice) { waitNotice_ = std::move(notice); }
+    void waitingForAnotherNode() {
+        if (waitNotice_) waitNotice_();
+    }
+
+    // The run is over: what is still to reach the screen (and the trace) goes now, once. The
+    // program's end calls it before it traces the exit, the last line of every trace.
+    void finishOutput() {
+        if (outputFinished_) return;
+        outputFinished_ = true;
+        endOutput();
+    }
+    // The program is ending: output is finished, the window closed.
+    virtual void shutdown() { finishOutput(); }
 
   protected:
+    // What `finishOutput` does: the plain text screen's last text traced and flushed.
+    virtual void endOutput() { console_.finish(); }
+
     Trace trace_;
     Console console_;
     Framebuffer framebuffer_;
     MouseDriver mouse_;
+
+  private:
+    bool outputFinished_ = false;
+    std::function<void()> waitNotice_;
 };
 
 }  // namespace ehoardy::platform

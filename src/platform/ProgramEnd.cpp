@@ -17,6 +17,7 @@ int runToTheEnd(Platform& platform, const std::function<void()>& program) {
         std::fprintf(stderr, "%s\n", stop.reason.c_str());
         code = 3;
     }
+    platform.finishOutput();
     platform.trace().exit(code);
     platform.shutdown();
     return code;

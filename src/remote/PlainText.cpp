@@ -29,18 +29,22 @@ std::string rowText(const CellScreen& screen, int row, int fromColumn) {
     return trimRight(text);
 }
 
-std::string boardDayLine(const BoardValues& b) {
+// The day's counters in two lines, each within the width whatever the name and the numbers.
+std::vector<std::string> boardDayLines(const BoardValues& b) {
     const session::DayCounters& c = b.counters;
-    return b.name + " - Games today " + to_string(c.gamesToday) + " of " +
-           to_string(c.gamesAllowed) + " - Month score " + formatThousands(c.monthScore) +
-           " - Won / lost " + to_string(c.wins) + " / " + to_string(c.losses) + " - Days played " +
-           to_string(b.days);
+    return {b.name + " - Games today " + to_string(c.gamesToday) + " of " +
+                to_string(c.gamesAllowed) + " - Days played " + to_string(b.days),
+            "Month score " + formatThousands(c.monthScore) + " - Won / lost " + to_string(c.wins) +
+                " / " + to_string(c.losses)};
 }
 
 std::string boardTurnLine(const BoardValues& b) {
-    std::string line = "[ " + b.turnLabel + " ]  Your score " + formatThousands(b.player) +
-                       "  My score " + formatThousands(b.computer) + "  Turn points " +
-                       formatThousands(b.points);
+    return "[ " + b.turnLabel + " ]  Your score " + formatThousands(b.player) + "  My score " +
+           formatThousands(b.computer);
+}
+
+std::string boardPointsLine(const BoardValues& b) {
+    std::string line = "Turn points " + formatThousands(b.points);
     if (b.sum) line += "  Sum " + formatThousands(*b.sum);
     if (b.delay) line += "  Delay " + to_string(*b.delay);
     return line;
@@ -49,9 +53,10 @@ std::string boardTurnLine(const BoardValues& b) {
 std::vector<Part> boardParts(const RemoteScreen& screen) {
     const BoardValues& b = screen.board();
     std::vector<Part> parts;
-    parts.push_back({"day", {boardDayLine(b)}});
+    parts.push_back({"day", boardDayLines(b)});
     parts.push_back({"minutes", {"Minutes left " + to_string(b.minutes)}});
     parts.push_back({"turn", {boardTurnLine(b)}});
+    parts.push_back({"points", {boardPointsLine(b)}});
     if (b.calendar) {
         Part calendar{"calendar", {}};
         for (int row = layout::calendarTop; row <= layout::calendarAreaBottom; ++row) {
@@ -106,7 +111,24 @@ std::string plainDie(const DieShown& die, bool chosen) {
     return cell;
 }
 
-std::vector<std::string> PlainText::update(const RemoteScreen& screen) {
+std::vector<std::string> fittedLines(std::string line) {
+    std::vector<std::string> lines;
+    if (line.size() > widestPlainLine) {
+        size_t lead = std::min(line.find_first_not_of(' '), line.size());
+        line.erase(0, std::min(lead, line.size() - widestPlainLine));
+    }
+    while (line.size() > widestPlainLine) {
+        size_t cut = line.rfind(' ', widestPlainLine);
+        if (cut == std::string::npos || cut == 0) cut = widestPlainLine;
+        lines.push_back(trimRight(line.substr(0, cut)));
+        size_t rest = line.find_first_not_of(' ', cut);
+        line = rest == std::string::npos ? std::string() : line.substr(rest);
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> PlainText::update(const RemoteScreen& screen, bool messageShown) {
     bool newScreen = screen.screenNumber() != screenNumber_;
     if (newScreen) {
         sent_.clear();
@@ -129,19 +151,24 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen) {
     std::vector<std::string> out;
     bool changed = false;
     bool promptSent = false;
+    auto print = [&out](const std::string& line) {
+        for (std::string& fitted : fittedLines(line))
+            out.push_back(std::move(fitted));
+    };
     for (const Part& part : parts) {
         auto sent = sent_.find(part.key);
         bool same = sent != sent_.end() ? sent->second == part.lines : blank(part);
-        if (same || (isStatus(part) && !newScreen)) continue;
+        bool shownAgain = messageShown && !page && part.key == "message" && !blank(part);
+        if ((same && !shownAgain) || (isStatus(part) && !newScreen)) continue;
         sent_[part.key] = part.lines;
         if (!isStatus(part)) changed = true;
         if (&part == prompt) promptSent = true;
         for (const std::string& line : part.lines)
-            if (!line.empty()) out.push_back(line);
+            if (!line.empty()) print(line);
     }
     if (changed && prompt && !promptSent)
         for (const std::string& line : prompt->lines)
-            out.push_back(line);
+            print(line);
     if (newScreen && !out.empty()) out.insert(out.begin(), "");
     return out;
 }

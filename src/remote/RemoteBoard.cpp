@@ -153,6 +153,7 @@ void RemoteBoard::message(std::string_view text) {
     s_.board().message = text;
     s_.text(texts::messageRow, texts::messageColumn(static_cast<int>(text.size())), a::brightWhite,
             a::felt, text);
+    s_.messageShown();
 }
 
 // The ring of cells around the die; two frames one above the other share a row, so a frame

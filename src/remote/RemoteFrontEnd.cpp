@@ -3,7 +3,9 @@
 #include "remote/RemoteFrontEnd.h"
 
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "remote/PlainText.h"
 #include "remote/RemoteBoard.h"
@@ -30,6 +32,11 @@ class CallerScreen : public RemoteFrontEnd {
             encoder_.emplace(
                 settings.terminal == Terminal::avatar ? Emulation::avatar : Emulation::ansi,
                 settings.characterSet);
+        else
+            // A message shown is printed then, with what changed before it: one drawn over
+            // before the next send ("Rolling...") or the same again ("Make your selection(s)"
+            // after a roll) is news to a caller who reads lines.
+            screen_.setMessageListener([this] { print(plain_.update(screen_, true)); });
     }
 
     session::FrontEnd parts() override { return {board_, screens_, pointer_}; }
@@ -41,13 +48,30 @@ class CallerScreen : public RemoteFrontEnd {
             if (wholeSend_) encoder_->redrawAll();
             bytes = encoder_->update(screen_.cells());
         } else {
-            for (const std::string& line : plain_.update(screen_)) {
-                trace_.console(line);
-                bytes += plainBytes(line, settings_.characterSet);
-            }
+            print(plain_.update(screen_));
+            bytes = std::exchange(printed_, {});
         }
         wholeSend_ = false;
         if (!bytes.empty() && send_) send_(bytes);
+    }
+
+    bool notice(std::string_view text) override {
+        if (!screen_.started()) return false;
+        flush();
+        trace_.console(text);
+        std::string bytes;
+        if (encoder_) {
+            bytes = encoder_->notice(RemoteScreen::statusRow, text);
+        } else {
+            bytes = plainBytes(text, settings_.characterSet);
+        }
+        if (send_) send_(bytes);
+        return true;
+    }
+
+    void finish() override {
+        flush();
+        if (encoder_ && screen_.started() && send_) send_(encoder_->closing());
     }
 
     // The screen as the caller has it once the changes are sent.
@@ -63,6 +87,14 @@ class CallerScreen : public RemoteFrontEnd {
     const CellScreen& screen() const override { return screen_.cells(); }
 
   private:
+    // Lines of plain text, traced as they are printed and sent at the next flush.
+    void print(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            trace_.console(line);
+            printed_ += plainBytes(line, settings_.characterSet);
+        }
+    }
+
     TerminalSettings settings_;
     std::function<void(std::string_view)> send_;
     platform::Trace& trace_;
@@ -72,6 +104,7 @@ class CallerScreen : public RemoteFrontEnd {
     RemotePointer pointer_;
     std::optional<TerminalEncoder> encoder_;
     PlainText plain_;
+    std::string printed_;
     bool wholeSend_ = false;
 };
 

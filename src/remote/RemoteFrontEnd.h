@@ -32,6 +32,13 @@ class RemoteFrontEnd {
     // Sends what changed on the caller's screen since the last flush; a board opened anew
     // (the caller's "R" among them) is sent whole.
     virtual void flush() = 0;
+    // The session's end: what changed is sent, then the terminal's colours are put back and
+    // the line is ended below the screen (plain text has no codes and ends every line).
+    virtual void finish() = 0;
+    // A plain notice to the caller while the program waits (for another node): a line of
+    // plain text, or over the status line's row of a screen of codes, which is sent whole
+    // again at the next flush. False while nothing is on the caller's screen yet.
+    virtual bool notice(std::string_view text) = 0;
     // The caller's screen as an 80 by 25 terminal shows it, as a PNG; false when the file
     // cannot be written.
     virtual bool writeShot(const std::string& path) const = 0;

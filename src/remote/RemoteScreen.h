@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,6 +144,15 @@ class RemoteScreen {
     }
     bool started() const { return started_; }
 
+    // A message was shown on the board's message line (plain text prints each one then,
+    // whatever follows it before the next send).
+    void setMessageListener(std::function<void()> listener) {
+        messageListener_ = std::move(listener);
+    }
+    void messageShown() {
+        if (messageListener_) messageListener_();
+    }
+
     const CellScreen& cells() const { return cells_; }
     const CellScreen& texts() const { return texts_; }
     ScreenKind kind() const { return kind_; }
@@ -166,6 +176,7 @@ class RemoteScreen {
     int screenNumber_ = 0;
     bool started_ = false;
     BoardValues board_;
+    std::function<void()> messageListener_;
 };
 
 // The terminal colour of a game attribute (or of `attribute::frameGreen`).

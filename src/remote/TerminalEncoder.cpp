@@ -68,6 +68,44 @@ std::string TerminalEncoder::update(const CellScreen& wanted) {
     return out_;
 }
 
+std::string TerminalEncoder::closing() {
+    out_.clear();
+    if (emulation_ == Emulation::ansi)
+        out_ += std::string{esc} + "[0m";
+    else
+        out_ += {avatarLead, 1, 7};
+    coloursKnown_ = false;
+    int lowest = 0;  // the lowest row that shows anything
+    for (int row = 1; row <= lastRow; ++row)
+        for (int column = 1; column <= lastColumn; ++column) {
+            const Cell& cell = shown_.at(row, column);
+            if (!isBlank(cell.code) || cell.background != 0) lowest = row;
+        }
+    if (lowest == 0) {
+        out_ += absoluteMove(1, 1);
+    } else {
+        out_ += absoluteMove(lowest, 1) + "\r\n";
+        cursorKnown_ = false;  // a 24-row terminal has scrolled
+    }
+    return out_;
+}
+
+std::string TerminalEncoder::notice(int row, std::string_view text) {
+    out_ = absoluteMove(row, 1);
+    if (emulation_ == Emulation::ansi)
+        out_ += std::string{esc} + "[0m" + esc + "[K";
+    else
+        out_ += {avatarLead, 1, 7, avatarLead, 7};
+    for (char c : text) {
+        auto code = static_cast<uint8_t>(c);
+        out_ += characterBytes(code < 32 || code == 127 ? printableCode(code) : code);
+    }
+    coloursKnown_ = false;
+    cursorKnown_ = false;
+    redraw_ = true;
+    return out_;
+}
+
 void TerminalEncoder::clearScreen() {
     // Cleared in light grey on black, so that a row 25 left blank needs nothing sent (on a
     // 24-row terminal a move to row 25 lands on row 24). AVATAR's clear sets colours of its

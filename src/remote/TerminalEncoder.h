@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "remote/CellScreen.h"
 
@@ -31,6 +32,15 @@ class TerminalEncoder {
     std::string update(const CellScreen& wanted);
     // The next update starts from a clear screen (the caller's "R").
     void redrawAll() { redraw_ = true; }
+    // The session's last bytes: the colours put back (ANSI's reset, AVATAR's light grey on
+    // black) and the cursor at the start of a line of its own below everything shown, the
+    // line ended last, so that what the caller's client or shell prints next stands apart in
+    // its own colours.
+    std::string closing();
+    // A plain notice over row `row` while the program waits (for another node): the row
+    // cleared in the terminal's colours and the text written from its first column. The
+    // screen is sent whole at the next update, which puts the row back.
+    std::string notice(int row, std::string_view text);
 
     // The screen the caller has, as sent (see `sentForm`).
     const CellScreen& shown() const { return shown_; }

@@ -8,6 +8,7 @@
 
 #include "files/BulletinFiles.h"
 #include "files/HallOfFameFile.h"
+#include "session/CallerNotices.h"
 #include "session/GameBoard.h"
 #include "session/GameFlow.h"
 #include "session/GameStart.h"
@@ -167,6 +168,7 @@ void fromTitle(Run& run) {
 }  // namespace
 
 void runProgram(Run& run, const std::string& typedCommandLine) {
+    CallerNotices notices(run);
     if (startUp(run, typedCommandLine)) fromTitle(run);
 }
 

@@ -22,6 +22,10 @@ constexpr TextAt statusName{25, 2, ""};
 constexpr TextAt statusMiddle{25, 27, " |            EGA Hoardy v1.2            |"};
 constexpr TextAt statusMinutes{25, 69, " min"};  // after the number
 
+// A plain line on the caller's line while a step waits more than a second for another node
+// (which holds the league's lock).
+constexpr std::string_view waitingForAnotherNode = "Waiting for another node...";
+
 // The main menu: four entries with their digits, the prompt and the key typed.
 constexpr std::array<std::string_view, 4> menuEntries = {"[ ] Play Hoardy", "[ ] Scores",
                                                          "[ ] Instructions", "[ ] Quit"};

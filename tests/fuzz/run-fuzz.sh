@@ -26,7 +26,7 @@ source_dir=$(cd "$here/../.." && pwd)
 build_dir=${1:-$source_dir/build-fuzz}
 shift || true
 all=(call_info door_sys dor_info last_user pcboard_sys hall_of_fame player_file configuration
-     instructions die_images screen_planes command_line script)
+     instructions die_images screen_planes command_line script hand_off telnet_keys)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

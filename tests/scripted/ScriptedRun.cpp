@@ -37,6 +37,14 @@ int RunResult::findPart(const std::string& part, int from) const {
     return -1;
 }
 
+int tracedLines(const fs::path& path, const std::string& prefix) {
+    std::ifstream in(path);
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
 std::string configText(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines)

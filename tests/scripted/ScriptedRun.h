@@ -84,6 +84,9 @@ class GameFolder {
     TempFolder folder_{TempFolder::Enter::no, "ehoardy-run"};
 };
 
+// How many lines of the trace file at `path` (of a run still going) start with `prefix`.
+int tracedLines(const std::filesystem::path& path, const std::string& prefix);
+
 // The configuration file's bytes for the seven given lines.
 std::string configText(const std::vector<std::string>& lines);
 

@@ -12,6 +12,8 @@
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
 #include "support/Desktop.h"
+#include "support/HeldLock.h"
+#include "support/LineEnds.h"
 
 namespace ehoardy::test {
 namespace {
@@ -68,8 +70,8 @@ struct Connected {
 };
 
 // ehoardy started by the board with the socket at its DOOR32.SYS number.
-void connect(Connected& c) {
-    c.folder.addRemoteEdition();
+void connect(Connected& c, bool withRemoteEdition = true) {
+    if (withRemoteEdition) c.folder.addRemoteEdition();
     c.folder.write("door32.sys", door32Sys("2", std::to_string(doorSocket)));
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, c.pair), 0);
     RunOptions options;
@@ -123,6 +125,74 @@ TEST(RemoteSocket, TheCallerClosingTheSocketIsTheCallerLeaving) {
     EXPECT_TRUE(run.has("hangup"));
     EXPECT_TRUE(run.has("file create hotopten.ans"));
     EXPECT_EQ(c.folder.read("hoplayer.dta").size(), 53u);
+}
+
+// Another node holds the league's lock: the caller on the socket is told at once that the
+// game waits, before the hand-off, and plays once the lock is free.
+TEST(RemoteSocket, ACallerWaitingForAnotherNodeIsToldOnTheSocket) {
+    Connected c;
+    HeldLock otherNode(c.folder.file("hoardy.lck"));
+    connect(c);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("Waiting for another node...", 10s)) << caller.received;
+    otherNode.release();
+    ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
+    caller.send("4");
+    ASSERT_TRUE(caller.receiveUntil("Thanks for playing, ")) << caller.received;
+    caller.receiveUntil("the end of the line", 20s);
+    RunResult run = c.folder.finish(c.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    int told = run.find("console Waiting for another node...");
+    EXPECT_GE(told, 0);
+    EXPECT_GT(run.find("exec ./hoardy"), told);
+}
+
+// A fatal end before the hand-off (here the remote edition missing) is said on the socket
+// too, where the caller is.
+TEST(RemoteSocket, AFatalEndBeforeTheHandOffReachesTheSocket) {
+    Connected c;
+    connect(c, false);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("An unrecoverable error has occured!", 20s)) << caller.received;
+    EXPECT_NE(caller.received.find("The remote edition ./hoardy cannot be started"),
+              std::string::npos)
+        << caller.received;
+    caller.receiveUntil("the end of the line", 20s);
+    EXPECT_TRUE(caller.closed);
+    RunResult run = c.folder.finish(c.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.has("console An unrecoverable error has occured!"));
+}
+
+// A handle that names a socket of the process but not a caller's connection is no line to
+// talk on: the caller is on standard input and output, as with -1.
+TEST(RemoteSocket, AHandleThatIsNoConnectedSocketIsStandardIo) {
+    struct Case {
+        const char* name;
+        int (*make)();
+    };
+    const Case cases[] = {
+        {"a listening socket", [] { return dup(makeLoopbackListener().fd); }},
+        {"a stream socket without a peer", [] { return socket(AF_INET, SOCK_STREAM, 0); }},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.addRemoteEdition();
+        folder.write("door32.sys", door32Sys("2", std::to_string(doorSocket)));
+        Descriptor handle{c.make()};
+        ASSERT_GE(handle.fd, 0) << c.name;
+        RunOptions options;
+        options.passedDescriptors = {{handle.fd, doorSocket}};
+        options.timeLimit = 30s;
+        RunResult run = folder.run({"DOOR32.SYS"}, "", {{"EHOARDY_SCRIPT", ""}}, options);
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        EXPECT_TRUE(run.has("exec ./hoardy")) << c.name;
+        // The title reaches standard output; its input (/dev/null) at its end is the caller
+        // leaving.
+        EXPECT_NE(run.out.find("H O A R D Y"), std::string::npos) << c.name << ": " << run.out;
+        EXPECT_TRUE(run.has("hangup")) << c.name;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
 #include "support/Desktop.h"
+#include "support/HeldLock.h"
 #include "support/TmuxTerminal.h"
 
 namespace ehoardy::test {
@@ -97,9 +98,12 @@ TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     EXPECT_NE(terminal.screen().find("Player 10 "), std::string::npos) << terminal.screen();
     EXPECT_EQ(terminal.screen().find("Player 11 "), std::string::npos) << terminal.screen();
     terminal.keys("c");
-    ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)") ||
-                terminal.waitForScreen("ontinue or ["))
-        << terminal.screen();
+    // The second page: its first player, and its prompt or the question after the last page.
+    ASSERT_TRUE(terminal.waitForScreenWhere([](const std::string& screen) {
+        bool prompted = screen.find("View Hall of Fame? (y/N)") != std::string::npos ||
+                        screen.find("ontinue or [") != std::string::npos;
+        return prompted && screen.find("Player 11 ") != std::string::npos;
+    })) << terminal.screen();
     terminal.keys("c");
     ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
     EXPECT_NE(terminal.screen().find("Player 23 "), std::string::npos) << terminal.screen();
@@ -154,15 +158,6 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     ASSERT_EQ(players.size(), 53u);
     EXPECT_EQ(players.substr(0, 25), "Ann Lee                  ");
     EXPECT_FALSE(folder.read("hotopten.ans").empty());
-}
-
-// How many trace lines of the file at `path` start with `prefix`.
-int tracedLines(const fs::path& path, const std::string& prefix) {
-    std::ifstream in(path);
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) ++count;
-    return count;
 }
 
 TEST(RemoteTerminal, AWholeGamePlayedToItsWin) {
@@ -221,8 +216,7 @@ TEST(RemoteTerminal, APaneKilledInMidGameEndsTheProgramWithTheFilesWhole) {
     ASSERT_GT(pid, 0);
     terminal.keys("1");
     ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
-    ASSERT_TRUE(terminal.waitForScreen("Make your selection(s)", 60s) ||
-                terminal.waitForScreen("Computer", 1s))
+    ASSERT_GE(terminal.waitForAnyOf({"Make your selection(s)", "Computer"}, 60s), 0)
         << terminal.screen();
     terminal.killPane();
     // The figure (within a second) is measured by bench/remote-hang-up.sh; here it must end.
@@ -272,6 +266,90 @@ TEST(RemoteTerminal, TheTerminalIsPutBackAtEveryEnd) {
         ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 30s))
             << c.name << terminal.screen();
         EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before")) << c.name;
+    }
+}
+
+// Another node holds the league's lock when the caller starts a game from the menu: the
+// caller's screen says that the game waits for it, over the status line, and the board comes
+// whole once the lock is free, the status line back.
+TEST(RemoteTerminal, ACallerWaitingForAnotherNodeIsToldOnTheScreen) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    GameFolder folder;
+    folder.write("horemote.dta", handOffFile());
+    TmuxTerminal terminal(paneCommand(), folder.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
+    HeldLock otherNode(folder.file("hoardy.lck"));
+    terminal.keys("1");
+    ASSERT_TRUE(terminal.waitForScreen("Waiting for another node...", 10s)) << terminal.screen();
+    EXPECT_EQ(terminal.row(24).rfind("Waiting for another node...", 0), 0u) << terminal.screen();
+    otherNode.release();
+    ASSERT_TRUE(terminal.waitForScreen("Minutes left")) << terminal.screen();
+    ASSERT_TRUE(terminal.waitForScreenWhere([](const std::string& screen) {
+        return screen.find("Waiting for another node...") == std::string::npos &&
+               screen.find(" min") != std::string::npos;
+    })) << terminal.screen();
+    EXPECT_NE(terminal.row(24).find("Ann Lee"), std::string::npos) << terminal.screen();
+}
+
+// The colour codes (SGR parameters) before `text` on its line of a screen captured with its
+// colours, joined by ";"; empty when there are none.
+std::string coloursBefore(const std::string& screen, const std::string& text) {
+    size_t at = screen.find(text);
+    if (at == std::string::npos) return "?";
+    size_t lineStart = screen.rfind('\n', at);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    std::string codes;
+    for (size_t i = lineStart; i < at; ++i) {
+        if (screen[i] != '\x1b' || i + 1 >= at || screen[i + 1] != '[') return "text before";
+        size_t end = screen.find('m', i);
+        if (end == std::string::npos || end > at) return "?";
+        codes += (codes.empty() ? "" : ";") + screen.substr(i + 2, end - i - 2);
+        i = end;
+    }
+    return codes;
+}
+
+// What the shell prints after the session stands at the start of a line of its own below
+// the session's screen (the status line kept), in the terminal's own colours.
+TEST(RemoteTerminal, TheSessionEndsWithTheColoursPutBackAndItsLineEnded) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    struct Case {
+        const char* name;
+        bool quit;          // the menu's quit entry; else SIGTERM at the menu
+        const char* above;  // the session's lowest text, on the row above the shell's
+    };
+    const Case cases[] = {
+        {"the farewell", true, "Performing house-keeping, please wait..."},
+        {"the board ending the node at the menu", false, "EGA Hoardy v1.2"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.write("horemote.dta", handOffFile());
+        TmuxTerminal terminal("env ASAN_OPTIONS=detect_leaks=0 HOARDY_CHARSET=utf-8 " +
+                                  std::string(HOARDY_BINARY) + "; printf AFTER; sleep 60",
+                              folder.path());
+        ASSERT_TRUE(terminal.waitForScreen("Select: [")) << c.name << terminal.screen();
+        if (c.quit) {
+            terminal.keys("4");
+        } else {
+            int program = -1;
+            ASSERT_TRUE(waitFor([&] { return (program = childOf(terminal.panePid())) > 0; }, 10s));
+            kill(program, SIGTERM);
+        }
+        ASSERT_TRUE(terminal.waitForScreen("AFTER")) << c.name << terminal.screen();
+        std::istringstream rows(terminal.screen());
+        std::string row, previous;
+        while (std::getline(rows, row) && row.find("AFTER") == std::string::npos)
+            previous = row;
+        EXPECT_EQ(row.rfind("AFTER", 0), 0u) << c.name << ":\n" << terminal.screen();
+        EXPECT_NE(previous.find(c.above), std::string::npos) << c.name << ":\n"
+                                                             << terminal.screen();
+        // Nothing but resets to the terminal's default colours (0, 39, 49).
+        std::string codes = coloursBefore(terminal.screenWithColours(), "AFTER");
+        std::istringstream parameters(codes);
+        for (std::string parameter; std::getline(parameters, parameter, ';');)
+            EXPECT_TRUE(parameter == "0" || parameter == "39" || parameter == "49")
+                << c.name << ": " << codes;
     }
 }
 

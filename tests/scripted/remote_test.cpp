@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
+#include "support/HeldLock.h"
 #include "support/TerminalDecoders.h"
 
 namespace ehoardy::test {
@@ -174,6 +177,74 @@ TEST(RemoteEdition, ALineDroppedInMidGameEndsTheRunThroughTheClosingSteps) {
     ASSERT_EQ(players.size(), 53u);
     EXPECT_EQ(players.substr(0, 25), "Ann Lee                  ");
     EXPECT_EQ(run.trace.back(), "exit 0");
+}
+
+// The exit is the trace's last line: the plain text of the farewell and of the inactivity
+// end is sent, and traced, before it.
+TEST(RemoteEdition, PlainTextsLastLinesAreTracedBeforeTheExit) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* lastShown;
+    };
+    const Case cases[] = {
+        {"the farewell", "until Select:\nkey 4\n", "Performing house-keeping, please wait..."},
+        {"the inactivity end", "until Select:\nwait 300\n", "No action for 3+ min! Exiting game."},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.write("horemote.dta", handOffFile("0"));
+        auto run = folder.run({}, c.script, {}, remote());
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        ASSERT_FALSE(run.trace.empty()) << c.name;
+        EXPECT_EQ(run.trace.back(), "exit 0") << c.name;
+        EXPECT_EQ(run.lines("exit ").size(), 1u) << c.name;
+        EXPECT_GE(run.findPart(c.lastShown), 0) << c.name;
+        EXPECT_NE(run.out.find(c.lastShown), std::string::npos) << c.name;
+    }
+}
+
+// Another node holds the league's lock for two seconds: the start-up says on the caller's
+// line (standard output here) that the game waits for it, then goes on. The local edition
+// says it before it hands a remote caller over.
+TEST(RemoteEdition, ACallerWaitingForAnotherNodeIsToldBeforeTheTitle) {
+    struct Case {
+        const char* name;
+        bool handOff;  // ehoardy with a DOOR32.SYS caller on standard I/O
+        const char* emulation;
+    };
+    const Case cases[] = {
+        {"plain text", false, "0"},
+        {"ANSI", false, "1"},
+        {"the local edition before the hand-off", true, "1"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        RunOptions options = remote();
+        std::vector<std::string> arguments;
+        if (c.handOff) {
+            folder.addRemoteEdition();
+            folder.write("door32.sys", door32Sys("1"));
+            options.program.clear();
+            arguments = {"DOOR32.SYS"};
+        } else {
+            folder.write("horemote.dta", handOffFile(c.emulation));
+        }
+        auto otherNode = std::make_unique<HeldLock>(folder.file("hoardy.lck"));
+        auto started = folder.start(arguments, "until Select:\nkey 4\n", {}, "wait", options);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        otherNode.reset();
+        RunResult run = folder.finish(started);
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.err;
+        int told = run.find("console Waiting for another node...");
+        EXPECT_GE(told, 0) << c.name;
+        EXPECT_GT(run.findPart("H O A R D Y"), told) << c.name;
+        if (c.handOff) {
+            EXPECT_GT(run.find("exec ./hoardy"), told) << c.name;
+        }
+        EXPECT_NE(run.out.find("Waiting for another node..."), std::string::npos) << c.name;
+        EXPECT_EQ(run.trace.back(), "exit 0") << c.name;
+    }
 }
 
 TEST(RemoteEdition, ANoMouseScriptLineHasNoEffect) {

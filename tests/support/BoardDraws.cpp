@@ -31,9 +31,10 @@ void drawWholeBoard(session::FrontEnd frontEnd, platform::Files& files, const Fa
     b.sumBox();
     b.delayIndicator(2);
     b.sum(1250);
+    // The selection shows its frame, then asks.
+    b.showSelectionFrame({1, 1});
     b.clearMessage();
     b.message("Make your selection(s)");
-    b.showSelectionFrame({1, 1});
 }
 
 void drawRoll(session::Board& b, const Faces& faces) {

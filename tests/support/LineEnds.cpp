@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -60,9 +62,15 @@ DescriptorPair makeSocketPair() {
     return pair;
 }
 
-DescriptorPair makeLoopbackConnection() {
+Descriptor::~Descriptor() {
+    if (fd >= 0) ::close(fd);
+}
+
+namespace {
+// A listener on a port of 127.0.0.1 the system chooses, and its address.
+int listenOnLoopback(sockaddr_in& address) {
     int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
@@ -70,6 +78,20 @@ DescriptorPair makeLoopbackConnection() {
     if (listener < 0 || bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
         getsockname(listener, generic, &length) != 0)
         throw std::runtime_error("no loopback listener");
+    return listener;
+}
+}  // namespace
+
+Descriptor makeLoopbackListener() {
+    sockaddr_in address{};
+    return Descriptor{listenOnLoopback(address)};
+}
+
+DescriptorPair makeLoopbackConnection() {
+    sockaddr_in address{};
+    int listener = listenOnLoopback(address);
+    socklen_t length = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
     DescriptorPair pair;
     pair.second = socket(AF_INET, SOCK_STREAM, 0);
     if (pair.second < 0 || connect(pair.second, generic, length) != 0)
@@ -78,6 +100,54 @@ DescriptorPair makeLoopbackConnection() {
     ::close(listener);
     if (pair.first < 0) throw std::runtime_error("loopback connection not accepted");
     return pair;
+}
+
+int shrinkPipe(int fd, int bytes) {
+    return fcntl(fd, F_SETPIPE_SZ, bytes);
+}
+
+ThrottledReader::ThrottledReader(int fd, size_t bytesPerSecond)
+    : fd_(fd), rate_(bytesPerSecond), thread_([this] { run(); }) {}
+
+ThrottledReader::~ThrottledReader() {
+    stop_ = true;
+    thread_.join();
+}
+
+std::string ThrottledReader::received() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+void ThrottledReader::run() {
+    constexpr int sliceMs = 100;
+    char chunk[64 * 1024];
+    auto next = std::chrono::steady_clock::now();
+    while (!stop_ && !ended_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, sliceMs) <= 0) continue;
+        // The rate as it is once bytes are there, so that a change is never a slice late.
+        size_t rate = rate_;
+        size_t want = rate == 0 ? sizeof chunk : std::max<size_t>(rate * sliceMs / 1000, 1);
+        ssize_t n = ::read(fd_, chunk, std::min(want, sizeof chunk));
+        if (n <= 0) {
+            ended_ = true;
+            break;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            received_.append(chunk, static_cast<size_t>(n));
+        }
+        auto now = std::chrono::steady_clock::now();
+        if (rate == 0) {
+            next = now;
+            continue;
+        }
+        // A tenth of the rate each slice; a late slice is not made up for.
+        const auto slice = std::chrono::milliseconds(sliceMs);
+        next = next + slice < now ? now + slice : next + slice;
+        std::this_thread::sleep_until(next);
+    }
 }
 
 std::string readUpTo(int fd, size_t bytes, int waitMs) {

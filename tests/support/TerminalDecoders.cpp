@@ -66,7 +66,13 @@ bool DecodedTerminal::lineControl(char byte) {
         column_ = 1;
     } else if (byte == '\n') {
         if (previous_ != '\r' && previous_ != '\n') fault("LF without CR");
-        if (row_ + 1 >= CellScreen::rows) fault("LF into the last row");
+        if (row_ + 1 >= CellScreen::rows) {
+            // Scrolls a 24-row terminal: the place is known no more.
+            intoLastRow_ = true;
+            row_ = CellScreen::rows;
+            placeKnown_ = false;
+            return true;
+        }
         moveBy(1, 0);
     } else if (byte == '\b') {
         moveBy(0, -1);
@@ -74,6 +80,12 @@ bool DecodedTerminal::lineControl(char byte) {
         return false;
     }
     return true;
+}
+
+void DecodedTerminal::nextByte() {
+    if (!intoLastRow_) return;
+    fault("LF into the last row, with more after it");
+    intoLastRow_ = false;
 }
 
 void DecodedTerminal::clearScreen() {
@@ -89,6 +101,7 @@ void DecodedTerminal::clearToLineEnd() {
 void AnsiTerminal::apply(std::string_view bytes) {
     size_t at = 0;
     while (at < bytes.size()) {
+        nextByte();
         char byte = bytes[at];
         if (byte == 27) {
             if (at + 1 >= bytes.size() || bytes[at + 1] != '[') {
@@ -189,6 +202,7 @@ void AvatarTerminal::apply(std::string_view bytes) {
         return false;
     };
     while (at < bytes.size()) {
+        nextByte();
         char byte = bytes[at];
         if (byte == 12) {
             ++at;

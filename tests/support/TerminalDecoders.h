@@ -1,6 +1,8 @@
 // Small terminals for tests: ANSI and AVATAR decoders that apply the bytes a caller is sent
 // to a cell grid, and note everything a terminal might take otherwise (a raw control code, a
-// write after the 80th column without a fresh place, an LF into row 25, the last cell).
+// write after the 80th column without a fresh place, an LF into row 25 that anything follows,
+// the last cell). The session's very last line end may go into row 25: it scrolls a 24-row
+// terminal once the screen is done with.
 #pragma once
 
 #include <map>
@@ -38,6 +40,8 @@ class DecodedTerminal {
     void moveBy(int rows, int columns);
     // CR, LF, BS; false for any other byte.
     bool lineControl(char byte);
+    // Called before each code or character: nothing may follow an LF into the last row.
+    void nextByte();
     void clearScreen();
     void clearToLineEnd();
 
@@ -51,6 +55,7 @@ class DecodedTerminal {
     int background_ = 0;
     int lowestRow_ = 0;
     char previous_ = 0;
+    bool intoLastRow_ = false;
     std::map<char32_t, uint8_t> codeOfUnicode_;
     std::vector<std::string> faults_;
 };

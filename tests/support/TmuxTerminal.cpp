@@ -50,6 +50,10 @@ std::string TmuxTerminal::screen() {
     return tmux("capture-pane -p");
 }
 
+std::string TmuxTerminal::screenWithColours() {
+    return tmux("capture-pane -p -e");
+}
+
 std::string TmuxTerminal::row(int row) {
     std::istringstream lines(screen());
     std::string line;
@@ -59,7 +63,26 @@ std::string TmuxTerminal::row(int row) {
 }
 
 bool TmuxTerminal::waitForScreen(const std::string& text, std::chrono::milliseconds limit) {
-    return waitFor([&] { return screen().find(text) != std::string::npos; }, limit);
+    return waitForScreenWhere(
+        [&](const std::string& shown) { return shown.find(text) != std::string::npos; }, limit);
+}
+
+int TmuxTerminal::waitForAnyOf(const std::vector<std::string>& texts,
+                               std::chrono::milliseconds limit) {
+    int found = -1;
+    waitForScreenWhere(
+        [&](const std::string& shown) {
+            for (size_t i = 0; i < texts.size(); ++i)
+                if (shown.find(texts[i]) != std::string::npos) found = static_cast<int>(i);
+            return found >= 0;
+        },
+        limit);
+    return found;
+}
+
+bool TmuxTerminal::waitForScreenWhere(const std::function<bool(const std::string&)>& shown,
+                                      std::chrono::milliseconds limit) {
+    return waitFor([&] { return shown(screen()); }, limit);
 }
 
 int TmuxTerminal::panePid() {

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -23,11 +25,20 @@ class TmuxTerminal {
     void keys(const std::string& keys, bool literally = true);
     // The pane's 24 lines as the terminal shows them.
     std::string screen();
+    // The same with the codes of the cells' colours and attributes (capture-pane -e).
+    std::string screenWithColours();
     // The line `row` (from 1) of the screen.
     std::string row(int row);
     // Waits until `text` shows on the screen; false when it did not within `limit`.
     bool waitForScreen(const std::string& text,
                        std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // Waits until one of `texts` shows on the screen: its index, or -1 when none did within
+    // `limit`. One wait for several outcomes, so that none of them costs the others' limit.
+    int waitForAnyOf(const std::vector<std::string>& texts,
+                     std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // Waits until `shown` holds for the screen; false when it did not within `limit`.
+    bool waitForScreenWhere(const std::function<bool(const std::string& screen)>& shown,
+                            std::chrono::milliseconds limit = std::chrono::seconds(20));
     // The process of the pane (the command, which execs the program it runs).
     int panePid();
     // Closes the pane as a hang-up does: its processes get SIGHUP and the terminal goes.

@@ -10,13 +10,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/line/CallerLine.h"
+#include "platform/line/DescriptorLine.h"
 #include "platform/line/RawTerminal.h"
 #include "platform/line/SocketLine.h"
 #include "platform/line/TerminalLine.h"
 #include "support/ByteText.h"
+#include "support/Desktop.h"
 #include "support/LineEnds.h"
 
 namespace ehoardy::platform::line {
@@ -159,6 +162,57 @@ TEST(TerminalLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
     EXPECT_LT(msToWrite(line, 1000), 100) << "a dropped line throws writes away at once";
 }
 
+// A line slower than the write bound per page or buffer, but never still for the bound, goes
+// on: a pipe of one page takes nothing new until the page has drained (its queue shrinks
+// meanwhile), a socket with a small buffer and a terminal take a little at a time. Each write
+// takes seconds, several times the bound.
+TEST(DescriptorLine, ASlowLineThatKeepsTakingIsNotDropped) {
+    enum class Kind { pipe, socket, terminal };
+    struct Case {
+        const char* name;
+        Kind kind;
+        size_t bytesPerSecond;
+        size_t screenBytes;
+    };
+    const Case cases[] = {
+        {"a pipe of one page", Kind::pipe, 4096, 8 * 1024},
+        {"a socket with a small buffer", Kind::socket, 64 * 1024, 96 * 1024},
+        {"a terminal", Kind::terminal, 64 * 1024, 96 * 1024},
+    };
+    for (const Case& c : cases) {
+        DescriptorPair out = c.kind == Kind::socket ? test::makeSocketPair() : test::makePipe();
+        std::unique_ptr<PseudoTerminal> pty;
+        int sending = -1, receiving = -1;
+        if (c.kind == Kind::pipe) {
+            sending = out.second;
+            receiving = out.first;
+            ASSERT_EQ(test::shrinkPipe(sending, 4096), 4096);
+        } else if (c.kind == Kind::socket) {
+            sending = out.first;
+            receiving = out.second;
+            int bytes = 4096;
+            ASSERT_EQ(setsockopt(sending, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes), 0);
+        } else {
+            pty = std::make_unique<PseudoTerminal>();
+            sending = pty->slave;
+            receiving = pty->master;
+        }
+        DescriptorPair in = test::makePipe();
+        DescriptorLine line(in.first, sending, c.kind == Kind::socket, 500);
+        test::ThrottledReader reader(receiving, c.bytesPerSecond);
+        const std::string screen(c.screenBytes, 'x');
+        auto start = std::chrono::steady_clock::now();
+        line.write(screen);
+        EXPECT_FALSE(line.dropped()) << c.name;
+        EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+            << c.name << ": the line took the screen faster than the case means";
+        reader.setRate(0);
+        EXPECT_TRUE(test::waitFor([&] { return reader.received().size() >= screen.size(); },
+                                  std::chrono::seconds(5)))
+            << c.name << ": " << reader.received().size();
+    }
+}
+
 TEST(SocketLine, TelnetOnASocketPair) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first);
@@ -174,6 +228,17 @@ TEST(SocketLine, TelnetOnASocketPair) {
     EXPECT_EQ(readUpTo(pair.second, 5), bytesOf({'x', 255, 255, '\r', 0}));
     pair.close(pair.second);
     EXPECT_LT(msToSeeTheDrop(line), 1000);
+}
+
+TEST(SocketLine, AnUnendedSubnegotiationGivesNoKeys) {
+    DescriptorPair pair = test::makeSocketPair();
+    SocketLine line(pair.first);
+    readUpTo(pair.second, 9);
+    // A window size that never ends, full of the menu's quit key.
+    writeAll(pair.second, bytesOf({iac, sb, 31}) + std::string(4000, '4'));
+    EXPECT_EQ(readLine(line, 1, 300), "");
+    writeAll(pair.second, bytesOf({iac, se, '1'}));
+    EXPECT_EQ(readLine(line, 1), "1");
 }
 
 TEST(SocketLine, ClosedSocketFailsAWriteWithoutASignal) {
@@ -193,7 +258,7 @@ TEST(SocketLine, StalledReaderHoldsAWriteNoLongerThanTheBound) {
 
 TEST(SocketLine, LoopbackTcpConnection) {
     DescriptorPair tcp = test::makeLoopbackConnection();
-    ASSERT_TRUE(isSocketOfThisProcess(tcp.first));
+    ASSERT_TRUE(isConnectedStreamSocket(tcp.first));
     auto line = openCallerLine(tcp.first);
     ASSERT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr);
     EXPECT_EQ(readUpTo(tcp.second, 9).size(), 9u);
@@ -209,17 +274,39 @@ TEST(SocketLine, LoopbackTcpConnection) {
     EXPECT_LT(msToSeeTheDrop(*line), 1000);
 }
 
-TEST(CallerLine, OnlyAnOpenSocketOfThisProcessIsTheCallersSocket) {
+TEST(CallerLine, OnlyAConnectedStreamSocketOfThisProcessIsTheCallersSocket) {
     DescriptorPair pipe = test::makePipe();
-    EXPECT_FALSE(isSocketOfThisProcess(-1));
-    EXPECT_FALSE(isSocketOfThisProcess(pipe.first));
     DescriptorPair pair = test::makeSocketPair();
-    EXPECT_TRUE(isSocketOfThisProcess(pair.first));
+    DescriptorPair tcp = test::makeLoopbackConnection();
     int stale = dup(pipe.first);
     close(stale);
-    EXPECT_FALSE(isSocketOfThisProcess(stale));
-    auto line = openCallerLine(stale);
-    EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr) << "standard input and output";
+    test::Descriptor listening = test::makeLoopbackListener();
+    test::Descriptor unconnected{socket(AF_INET, SOCK_STREAM, 0)};
+    test::Descriptor datagram{socket(AF_INET, SOCK_DGRAM, 0)};
+    struct Case {
+        const char* name;
+        int handle;
+        bool callersSocket;
+    };
+    const Case cases[] = {
+        {"no handle", -1, false},
+        {"a pipe", pipe.first, false},
+        {"a closed descriptor", stale, false},
+        {"a listening socket", listening.fd, false},
+        {"a stream socket without a peer", unconnected.fd, false},
+        {"a datagram socket", datagram.fd, false},
+        {"a socket pair's end", pair.first, true},
+        {"an accepted TCP connection", tcp.first, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isConnectedStreamSocket(c.handle), c.callersSocket) << c.name;
+        auto line = openCallerLine(c.handle);
+        if (c.callersSocket)
+            EXPECT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr) << c.name;
+        else
+            EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr)
+                << c.name << ": standard input and output";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -179,11 +180,10 @@ TEST_F(RemoteFrontEndTest, BoardReachesTheTerminalWithTextsAtTheConsolesPlaces) 
         Caller c(setting);
         drawBoard(c, firstFaces, files);
         c.flush("board");
-        std::string message = "Make your selection(s)";
-        int column = texts::messageColumn(static_cast<int>(message.size()));
-        EXPECT_EQ(c.shownRow(3, column, message.size()), message) << setting.name;
-        EXPECT_EQ(c.shown().at(3, column).foreground, 15) << setting.name;
-        EXPECT_EQ(c.shown().at(3, column).background, felt) << setting.name;
+        // The 22 characters centred in the 48 of the message line from column 32.
+        EXPECT_EQ(c.shownRow(3, 45, 22), "Make your selection(s)") << setting.name;
+        EXPECT_EQ(c.shown().at(3, 45).foreground, 15) << setting.name;
+        EXPECT_EQ(c.shown().at(3, 45).background, felt) << setting.name;
         EXPECT_EQ(c.shownRow(1, 49, 13), "[ Your Turn ]") << setting.name;
         EXPECT_EQ(c.shownRow(3, 2, 12), "Minutes left") << setting.name;
         EXPECT_EQ(c.shownRow(3, 21, 3), " 41") << setting.name;
@@ -406,9 +406,7 @@ TEST_F(RemoteFrontEndTest, MakeUpCalendarOverTheDiceTable) {
         Caller c(setting);
         drawCalendar(c, files);
         c.flush("calendar");
-        std::string title = std::string(texts::calendarTitle) + "May";
-        EXPECT_EQ(c.shownRow(18, texts::calendarTitleColumn(3), title.size()), title)
-            << setting.name;
+        EXPECT_EQ(c.shownRow(18, 43, 30), "Available Make-up days for May") << setting.name;
         EXPECT_EQ(c.shownRow(7, 47, 20), " 1  2  3  4  5  6  7") << setting.name;
         EXPECT_EQ(c.shownRow(8, 48, 7), "O  O  X") << setting.name;
         EXPECT_EQ(c.shownRow(19, 44, 27), "X = Played   O = Not Played") << setting.name;
@@ -455,8 +453,7 @@ TEST_F(RemoteFrontEndTest, TraceHasEveryTextAtItsPlaceInTheColoursSent) {
     auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    int column = texts::messageColumn(22);
-    EXPECT_TRUE(has("text 3 " + std::to_string(column) + " 15 2 0 Make your selection(s)"));
+    EXPECT_TRUE(has("text 3 45 15 2 0 Make your selection(s)"));
     EXPECT_TRUE(has("text 1 49 15 2 0 [ Your Turn ]"));
     EXPECT_TRUE(has("text 24 2 15 2 0 Ann Smith"));
     EXPECT_TRUE(has("text 24 27 15 2 0  |            EGA Hoardy v1.2            | 41 min"));
@@ -489,19 +486,19 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
         std::string board = c.flush();
         all += board;
         EXPECT_EQ(c.flush(), "");
-        EXPECT_NE(board.find("Ann Smith - Games today 1 of 3 - Month score 12,345 - Won / lost "
-                             "4 / 2 - Days played 5\r\n"),
+        EXPECT_NE(board.find("Ann Smith - Games today 1 of 3 - Days played 5\r\n"
+                             "Month score 12,345 - Won / lost 4 / 2\r\n"),
                   std::string::npos)
             << board;
-        EXPECT_NE(board.find("[ Your Turn ]  Your score 1,250  My score 3,400  Turn points 0  "
-                             "Sum 1,250  Delay 2\r\n"),
+        EXPECT_NE(board.find("[ Your Turn ]  Your score 1,250  My score 3,400\r\n"
+                             "Turn points 0  Sum 1,250  Delay 2\r\n"),
                   std::string::npos)
             << board;
         EXPECT_NE(board.find("1: [1 ]  2    3\r\n2:  4    5    6\r\n3:  1    2    3\r\n"),
                   std::string::npos)
             << board;
         EXPECT_TRUE(board.ends_with("Make your selection(s)\r\n")) << board;
-        // A pick and a move: the dice block again, nothing else.
+        // A pick and a move: the points and the dice block again, nothing else.
         c.board().die({1, 1}, DieLook::highlighted, 1);
         c.board().hideSelectionFrame({1, 1});
         c.board().showSelectionFrame({1, 2});
@@ -509,8 +506,8 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
         std::string pick = c.flush();
         all += pick;
         EXPECT_EQ(pick,
-                  "[ Your Turn ]  Your score 1,250  My score 3,400  Turn points 100  Sum 1,250  "
-                  "Delay 2\r\n1:  1*  [2 ]  3\r\n2:  4    5    6\r\n3:  1    2    3\r\n");
+                  "Turn points 100  Sum 1,250  Delay 2\r\n1:  1*  [2 ]  3\r\n2:  4    5    6\r\n3: "
+                  " 1    2    3\r\n");
         c.board().die({1, 1}, DieLook::erased, 0);
         c.board().clearMessage();
         c.board().message("Play again? (Y/n)");
@@ -620,11 +617,11 @@ TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
         // Under 4 minutes the board's minutes are red.
         EXPECT_EQ(c.shownRow(3, 21, 2), " 3") << setting.name;
         EXPECT_EQ(c.shown().at(3, 22).foreground, 4) << setting.name;
-        EXPECT_EQ(c.shownRow(2, texts::playerNameColumn(9), 9), "Ann Smith") << setting.name;
+        // Centred in the left panel's 34 columns, the half column to the even side.
+        EXPECT_EQ(c.shownRow(2, 12, 9), "Ann Smith") << setting.name;
         EXPECT_EQ(c.shownRow(24, 2, 9), "Ann Smith") << setting.name;
         std::vector<std::string> lines = c.traceLines();
-        std::string shown =
-            "text 3 " + std::to_string(texts::messageColumn(22)) + " 15 2 0 Make your selection(s)";
+        std::string shown = "text 3 45 15 2 0 Make your selection(s)";
         EXPECT_NE(std::find(lines.begin(), lines.end(), shown), lines.end()) << setting.name;
     }
 }
@@ -697,6 +694,89 @@ TEST(RemoteFrontEndSession, HighScoresOfALeaguePageByPage) {
                 ++standings;
         EXPECT_EQ(standings, 14);
     }
+}
+
+// Every message the board shows is printed, each time it is shown: one drawn over before the
+// next send ("Rolling..."), and the same prompt again after a roll; the prompt, drawn last,
+// is the last line.
+TEST_F(RemoteFrontEndTest, PlainTextPrintsEveryMessageEachTimeItIsShown) {
+    Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
+    drawBoard(c, firstFaces, files);
+    c.flush();
+    roll(c, rolledFaces);
+    EXPECT_EQ(c.flush(),
+              "Rolling...\r\n"
+              "Turn points 350  Sum 1,600  Delay 2\r\n"
+              "1: [6 ]  5    4\r\n2:  3    2    1\r\n3:  6    5    4\r\n"
+              "Make your selection(s)\r\n");
+    // The computer's comments without a wait between them, and the same one twice.
+    for (const char* comment : {"Rolling...", "Thinking...", "My selection.", "My selection."}) {
+        c.board().clearMessage();
+        c.board().message(comment);
+    }
+    EXPECT_EQ(c.flush(), "Rolling...\r\nThinking...\r\nMy selection.\r\nMy selection.\r\n");
+    // Each printed line is traced once, when it is printed.
+    std::vector<std::string> lines = c.traceLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console Rolling..."), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console Make your selection(s)"), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "console My selection."), 2);
+}
+
+// No line is wider than 79 columns: an 80th column wraps, or leaves an empty line, on an
+// 80-column terminal.
+TEST(PlainText, LinesFitSeventyNineColumns) {
+    struct Case {
+        const char* what;
+        std::string line;
+        std::vector<std::string> lines;
+    };
+    const std::string words = "Rank  Name  Score  Played  " + std::string(60, 'x') + " end";
+    const Case cases[] = {
+        {"79 columns as they are", std::string(79, 'a'), {std::string(79, 'a')}},
+        {"leading blanks give way first",
+         std::string(10, ' ') + std::string(75, 'b'),
+         {std::string(4, ' ') + std::string(75, 'b')}},
+        {"then a break at the last blank that fits",
+         words,
+         {"Rank  Name  Score  Played", std::string(60, 'x') + " end"}},
+        {"a word wider than the line is cut",
+         std::string(100, 'c'),
+         {std::string(79, 'c'), std::string(21, 'c')}},
+        {"an empty line stays", "", {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittedLines(c.line), c.lines) << c.what;
+}
+
+// The board at its widest: a name of 25 characters and every number at the edge of its
+// field, each line within 79 columns.
+TEST_F(RemoteFrontEndTest, PlainTextBoardAtItsWidestFits) {
+    Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
+    session::Board& b = c.board();
+    b.open();
+    b.background(files);
+    b.playerName("Maximilian Bartholomew Jr");
+    b.minutes(32767);
+    b.dayCounters({-32768, 32767, std::numeric_limits<int32_t>::min(), 4194303, 511});
+    b.daysPlayed(-32768);
+    b.scores(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
+    b.points(std::numeric_limits<int32_t>::min());
+    b.turnLabel(" Your Turn ");
+    b.sumBox();
+    b.sum(std::numeric_limits<int32_t>::min());
+    b.delayIndicator(4);
+    b.clearMessage();
+    b.message("Quit, forfeit game and $10,000 points? (y/N)");
+    std::string sent = c.flush();
+    std::istringstream lines(sent);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        ASSERT_TRUE(line.ends_with("\r")) << line;
+        EXPECT_LE(line.size() - 1, 79u) << line;
+    }
+    EXPECT_GE(count, 10) << sent;
+    EXPECT_NE(sent.find("Month score -2,147,483,648 - Won / lost 4194303 / 511"), std::string::npos)
+        << sent;
 }
 
 TEST(PlainText, DiceAndLineBytes) {

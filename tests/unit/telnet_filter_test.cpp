@@ -111,11 +111,35 @@ TEST(TelnetFilter, TwoEndsThatAnswerEachOtherFallQuiet) {
     EXPECT_TRUE(left.theyDo(binary) && right.theyDo(binary));
 }
 
-TEST(TelnetFilter, EndlessSubnegotiationGivesTheDataBack) {
-    TelnetFilter filter;
-    std::string data, answers;
-    filter.receive(bytesOf({iac, sb, 24}) + std::string(2000, 'x') + "key", data, answers);
-    EXPECT_EQ(data.substr(data.size() - 3), "key");
+// A subnegotiation that does not end is thrown away to its end, however long: a "4" inside
+// it would quit the door. It ends at IAC SE, or where another command breaks it off.
+TEST(TelnetFilter, AnUnendedSubnegotiationIsNeverKeys) {
+    struct Case {
+        const char* what;
+        std::string raw;
+        std::string data;
+        std::string answers;
+    };
+    const std::string long64k = std::string(64 * 1024, '4');
+    const Case cases[] = {
+        {"long, then ended", bytesOf({'a', iac, sb, 24}) + long64k + bytesOf({iac, se, 'b'}), "ab",
+         ""},
+        {"long and never ended", bytesOf({'a', iac, sb, 24}) + long64k + "4\r", "a", ""},
+        {"IAC IAC and bare SE inside", bytesOf({iac, sb, 24, iac, iac, se, '4', iac, se, 'k'}), "k",
+         ""},
+        {"broken off by a request, which is answered",
+         bytesOf({iac, sb, 24, '4', iac, doCommand, echo, 'k'}), "k", bytesOf({iac, will, echo})},
+        {"broken off by IAC NOP", bytesOf({iac, sb, 31, '4', iac, 241, 'k'}), "k", ""},
+    };
+    for (const auto& c : cases) {
+        TelnetFilter filter;
+        std::string data, answers;
+        // In arrivals of 1,000 bytes, as a socket gives them.
+        for (size_t at = 0; at < c.raw.size(); at += 1000)
+            filter.receive(std::string_view(c.raw).substr(at, 1000), data, answers);
+        EXPECT_EQ(shownBytes(data), shownBytes(c.data)) << c.what;
+        EXPECT_EQ(shownBytes(answers), shownBytes(c.answers)) << c.what;
+    }
 }
 
 TEST(TelnetFilter, EncodeDoublesIacAndEndsALoneCr) {

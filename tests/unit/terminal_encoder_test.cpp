@@ -146,6 +146,42 @@ TEST(TerminalEncoder, FirstUpdateAndRedrawClearFirst) {
     }
 }
 
+// The session's last bytes: the colours put back, the cursor on a line of its own below the
+// lowest row that shows anything (a coloured blank counts), the line end last.
+TEST(TerminalEncoder, ClosingPutsTheColoursBackAndEndsTheLineBelowTheScreen) {
+    struct Case {
+        const char* what;
+        int row;  // of the one text; 0: an empty screen
+        int background;
+        std::string ansi, avatar;
+    };
+    const std::string csi = "\x1b[";
+    const Case cases[] = {
+        {"the status line", 24, 1, csi + "0m" + csi + "24H\r\n",
+         bytesOf({22, 1, 7, 22, 8, 24, 1, 13, 10})},
+        {"a farewell's row", 6, 0, csi + "0m" + csi + "6H\r\n",
+         bytesOf({22, 1, 7, 22, 8, 6, 1, 13, 10})},
+        {"an empty screen", 0, 0, csi + "0m" + csi + "H", bytesOf({22, 1, 7, 22, 8, 1, 1})},
+    };
+    for (const Case& c : cases)
+        for (const Setting& setting : {settings[0], settings[2]}) {
+            Caller caller(setting);
+            CellScreen wanted;
+            if (c.row != 0) wanted.put(c.row, 30, "  ", 15, c.background);
+            if (c.row != 0 && c.background == 0) wanted.put(c.row, 30, "Bye", 15, 0);
+            caller.send(wanted);
+            std::string closing = caller.encoder.closing();
+            EXPECT_EQ(shownBytes(closing),
+                      shownBytes(setting.emulation == Emulation::ansi ? c.ansi : c.avatar))
+                << setting.name << ": " << c.what;
+            // The terminal takes it with no fault: the last line end may go into row 25.
+            caller.terminal->apply(closing);
+            EXPECT_TRUE(caller.terminal->faults().empty()) << setting.name << ": " << c.what;
+            EXPECT_EQ(caller.terminal->foreground(), 7) << setting.name << ": " << c.what;
+            EXPECT_EQ(caller.terminal->background(), 0) << setting.name << ": " << c.what;
+        }
+}
+
 TEST(TerminalEncoder, BlankRestOfALineIsOneClear) {
     for (const auto& setting : settings) {
         Caller caller(setting);

@@ -147,6 +147,63 @@ TEST(TerminalKeys, EndOfInputDecidesWhatIsHeld) {
     EXPECT_EQ(keys.next(0), std::nullopt);
 }
 
+// Keys not yet taken when more bytes arrive, and a sequence split across that arrival.
+TEST(TerminalKeys, KeysLeftUntakenAcrossAnArrival) {
+    TerminalKeys keys(100);
+    keys.add("ab\x1b[", 0);
+    EXPECT_EQ(keys.next(0), "a");
+    keys.add("A\r", 10);
+    EXPECT_EQ(keys.next(10), "b");
+    EXPECT_EQ(keys.next(10), ext(72));
+    EXPECT_EQ(keys.next(10), "\r");
+    EXPECT_EQ(keys.next(10), std::nullopt);
+}
+
+// One read of 64 KB gives the keys that the same bytes give one by one.
+TEST(TerminalKeys, AFloodInOneReadGivesTheKeysOfItsBytes) {
+    const std::string pattern =
+        std::string("pasted text\r\n\x1b[A\x1bOP\x1bx") + '\0' + "\x1b[?25h\n";
+    std::string flood;
+    while (flood.size() < 64 * 1024)
+        flood += pattern;
+    TerminalKeys whole(100), byByte(100);
+    whole.add(flood, 0);
+    std::vector<std::string> fromWhole, fromBytes;
+    while (auto key = whole.next(0))
+        fromWhole.push_back(*key);
+    for (char c : flood) {
+        byByte.add(std::string(1, c), 0);
+        while (auto key = byByte.next(0))
+            fromBytes.push_back(*key);
+    }
+    EXPECT_EQ(fromWhole.size(), fromBytes.size());
+    EXPECT_TRUE(fromWhole == fromBytes);
+    EXPECT_EQ(fromWhole.size(), flood.size() / pattern.size() * 16);
+}
+
+// A sequence whose parameters run past any key's is dropped to its first byte that cannot be
+// part of it, however it is split over the arrivals of one burst; a digit typed after a pause
+// is a key again.
+TEST(TerminalKeys, AnOverlongSequenceIsDroppedWhateverItsArrivals) {
+    const std::string bytes = "\x1b[" + std::string(50, '0') + ";1" + "A7";
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        TerminalKeys keys(100);
+        std::vector<std::string> got;
+        keys.add(bytes.substr(0, cut), 0);
+        while (auto key = keys.next(0))
+            got.push_back(*key);
+        keys.add(bytes.substr(cut), 10);
+        while (auto key = keys.next(10))
+            got.push_back(*key);
+        EXPECT_EQ(shown(got), shown({"A", "7"})) << "cut " << cut;
+    }
+    TerminalKeys keys(100);
+    keys.add("\x1b[" + std::string(40, '1'), 0);
+    EXPECT_EQ(keys.next(0), std::nullopt);
+    keys.add("2", 500);
+    EXPECT_EQ(keys.next(500), "2");
+}
+
 TEST(TerminalKeys, EndlessParametersAreDropped) {
     TerminalKeys keys(100);
     keys.add("\x1b[" + std::string(200, '1'), 0);

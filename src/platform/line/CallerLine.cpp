@@ -9,17 +9,25 @@
 
 namespace ehoardy::platform::line {
 
-bool isSocketOfThisProcess(int handle) {
+bool isConnectedStreamSocket(int handle) {
     if (handle < 0) return false;
     struct stat status {};
     if (fstat(handle, &status) != 0 || !S_ISSOCK(status.st_mode)) return false;
     int type = 0;
     socklen_t length = sizeof type;
-    return getsockopt(handle, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
+    if (getsockopt(handle, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM)
+        return false;
+    int listening = 0;
+    length = sizeof listening;
+    if (getsockopt(handle, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || listening != 0)
+        return false;
+    sockaddr_storage peer{};
+    length = sizeof peer;
+    return getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
 }
 
 std::unique_ptr<CallerLine> openCallerLine(int socketHandle, int writeBoundMs) {
-    if (isSocketOfThisProcess(socketHandle))
+    if (isConnectedStreamSocket(socketHandle))
         return std::make_unique<SocketLine>(socketHandle, writeBoundMs);
     return std::make_unique<TerminalLine>(STDIN_FILENO, STDOUT_FILENO, writeBoundMs);
 }

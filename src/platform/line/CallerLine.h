@@ -27,12 +27,15 @@ class CallerLine {
 // How long one write may wait on a line that takes nothing before the line counts as dropped.
 constexpr int defaultWriteBoundMs = 2000;
 
-// True when the handle is an open socket of this process (a DOOR32.SYS telnet handle that a
-// board passed on); boards that run their doors on standard I/O write -1 or a stale number.
-bool isSocketOfThisProcess(int handle);
+// True when the handle is a connected stream socket of this process (a DOOR32.SYS telnet
+// handle that a board passed on): not a listening socket, and one with a peer. Boards that
+// run their doors on standard I/O write -1 or a stale number; a board's own listening socket
+// would end the run at once with nothing said.
+bool isConnectedStreamSocket(int handle);
 
-// The socket of `socketHandle` with the telnet protocol when it is one of this process, else
-// standard input and output (standard input in raw mode while it is a terminal).
+// The socket of `socketHandle` with the telnet protocol when it is a connected stream socket
+// of this process, else standard input and output (standard input in raw mode while it is a
+// terminal).
 std::unique_ptr<CallerLine> openCallerLine(int socketHandle,
                                            int writeBoundMs = defaultWriteBoundMs);
 

@@ -2,9 +2,14 @@
 #include "platform/line/DescriptorLine.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <chrono>
@@ -16,6 +21,9 @@ namespace {
 // More than this in one read is left for the next, so that a flood cannot hold the program.
 constexpr size_t mostBytesPerRead = 64 * 1024;
 constexpr short hangUpEvents = POLLHUP | POLLERR | POLLNVAL;
+// How often a write that waits looks at the line's output queue: a pipe or a terminal that
+// drains slowly gives no POLLOUT until a whole page or buffer has room.
+constexpr int queueLookMs = 100;
 
 bool wouldWait(int error) {
     return error == EAGAIN || error == EWOULDBLOCK;
@@ -24,7 +32,35 @@ bool wouldWait(int error) {
 }  // namespace
 
 DescriptorLine::DescriptorLine(int inputFd, int outputFd, bool socket, int writeBoundMs)
-    : inputFd_(inputFd), outputFd_(outputFd), socket_(socket), writeBoundMs_(writeBoundMs) {}
+    : inputFd_(inputFd), outputFd_(outputFd), socket_(socket), writeBoundMs_(writeBoundMs) {
+    struct stat status {};
+    if (fstat(outputFd_, &status) != 0) return;
+    if (S_ISSOCK(status.st_mode))
+        queue_ = Queue::socket;
+    else if (S_ISFIFO(status.st_mode))
+        queue_ = Queue::pipe;
+    else if (isatty(outputFd_))
+        queue_ = Queue::terminal;
+}
+
+long DescriptorLine::queuedBytes() const {
+    unsigned long request = 0;
+    switch (queue_) {
+        case Queue::none:
+            return -1;
+        case Queue::pipe:
+            request = FIONREAD;  // what the pipe holds, asked at either end
+            break;
+        case Queue::terminal:
+            request = TIOCOUTQ;
+            break;
+        case Queue::socket:
+            request = SIOCOUTQ;  // sent and not yet taken (or acknowledged) by the peer
+            break;
+    }
+    int bytes = 0;
+    return ioctl(outputFd_, request, &bytes) == 0 ? bytes : -1;
+}
 
 bool DescriptorLine::waitForInput(int waitMs) {
     if (dropped_) return true;
@@ -76,11 +112,15 @@ long DescriptorLine::writeOnce(const char* bytes, size_t count) {
 
 void DescriptorLine::writeBytes(std::string_view bytes) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(writeBoundMs_);
+    const auto bound = std::chrono::milliseconds(writeBoundMs_);
+    auto deadline = Clock::now() + bound;
+    long queued = -1;
     while (!dropped_ && !bytes.empty()) {
         long n = writeOnce(bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<size_t>(n));
+            deadline = Clock::now() + bound;  // the line takes bytes: it is alive
+            queued = -1;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -88,6 +128,10 @@ void DescriptorLine::writeBytes(std::string_view bytes) {
             dropped_ = true;  // EPIPE, EIO, ECONNRESET: the caller has gone
             break;
         }
+        // The line takes nothing now; it is alive while its queue drains.
+        long nowQueued = queuedBytes();
+        if (queued >= 0 && nowQueued >= 0 && nowQueued < queued) deadline = Clock::now() + bound;
+        queued = nowQueued;
         auto leftMs =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (leftMs <= 0) {
@@ -95,7 +139,8 @@ void DescriptorLine::writeBytes(std::string_view bytes) {
             break;
         }
         pollfd fd{outputFd_, POLLOUT, 0};
-        if (poll(&fd, 1, static_cast<int>(leftMs)) > 0 && (fd.revents & hangUpEvents) != 0 &&
+        int waitMs = static_cast<int>(std::min<long>(leftMs, queueLookMs));
+        if (poll(&fd, 1, waitMs) > 0 && (fd.revents & hangUpEvents) != 0 &&
             (fd.revents & POLLOUT) == 0)
             dropped_ = true;
     }

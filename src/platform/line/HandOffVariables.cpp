@@ -24,7 +24,7 @@ int descriptorIn(const char* variable) {
 }  // namespace
 
 void passSocketToRemoteEdition(int handle) {
-    if (!isSocketOfThisProcess(handle)) {
+    if (!isConnectedStreamSocket(handle)) {
         unsetenv(socketVariable);
         return;
     }

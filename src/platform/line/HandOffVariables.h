@@ -8,7 +8,7 @@ namespace ehoardy::platform::line {
 constexpr const char* socketVariable = "HOARDY_SOCKET";
 constexpr const char* handOffLockVariable = "HOARDY_HANDOFF_LOCK";
 
-// Before the start of the remote edition: when `handle` is an open stream socket of this
+// Before the start of the remote edition: when `handle` is a connected stream socket of this
 // process, it is kept open across the start and named in HOARDY_SOCKET; otherwise the
 // variable is removed, so that none inherited from the board can name a stale descriptor.
 void passSocketToRemoteEdition(int handle);

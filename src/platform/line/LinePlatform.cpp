@@ -42,9 +42,10 @@ void LinePlatform::noteHangUp() {
     trace_.hangup();
 }
 
-void LinePlatform::shutdown() {
+void LinePlatform::endOutput() {
     beforeWait();
-    Platform::shutdown();
+    if (atEnd_) atEnd_();
+    Platform::endOutput();
 }
 
 }  // namespace ehoardy::platform::line

@@ -26,6 +26,8 @@ class LinePlatform : private LineStream, public Platform {
     // Called before every read of the keys and every wait, so that what was drawn reaches
     // the caller before the program waits for an answer or lets time pass.
     void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
+    // Called once at the run's end, after the last flush, for the session's last bytes.
+    void setAtEnd(std::function<void()> atEnd) { atEnd_ = std::move(atEnd); }
     // The scripted mode's `shot` writes the caller's screen with this; nothing elsewhere.
     virtual void setShotWriter(std::function<bool(const std::string& path)> /*writer*/) {}
 
@@ -38,9 +40,10 @@ class LinePlatform : private LineStream, public Platform {
     // The remote edition starts no other program.
     int startProgram(const std::string& path) override;
 
-    void shutdown() override;
-
   protected:
+    // The last screen and the session's last bytes reach the caller, then the plain text
+    // screen's last text.
+    void endOutput() override;
     void beforeWait() {
         if (beforeWait_) beforeWait_();
     }
@@ -50,6 +53,7 @@ class LinePlatform : private LineStream, public Platform {
 
   private:
     std::function<void()> beforeWait_;
+    std::function<void()> atEnd_;
     bool hangUpTraced_ = false;
 };
 

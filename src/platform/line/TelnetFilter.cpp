@@ -7,10 +7,6 @@ using namespace telnet;
 
 namespace {
 
-// A subnegotiation longer than this is a broken or hostile one: the filter goes back to data
-// rather than swallow the caller's keys for ever.
-constexpr size_t longestSubnegotiationBytes = 1024;
-
 bool weSupport(unsigned char option) {
     return option == echo || option == suppressGoAhead || option == binary;
 }
@@ -64,6 +60,20 @@ void TelnetFilter::onRequest(unsigned char verb, unsigned char option, std::stri
     }
 }
 
+void TelnetFilter::onCommand(unsigned char byte, std::string& data) {
+    if (byte == iac) {
+        data += static_cast<char>(byte);
+        state_ = State::data;
+    } else if (byte >= will && byte <= dont) {
+        verb_ = byte;
+        state_ = State::option;
+    } else if (byte == sb) {
+        state_ = State::subnegotiation;
+    } else {
+        state_ = State::data;  // NOP, GA, AYT, BRK and the like: nothing to do
+    }
+}
+
 void TelnetFilter::receive(std::string_view raw, std::string& data, std::string& answers) {
     for (char c : raw) {
         auto byte = static_cast<unsigned char>(c);
@@ -75,32 +85,24 @@ void TelnetFilter::receive(std::string_view raw, std::string& data, std::string&
                     data += c;
                 break;
             case State::command:
-                if (byte == iac) {
-                    data += c;
-                    state_ = State::data;
-                } else if (byte >= will && byte <= dont) {
-                    verb_ = byte;
-                    state_ = State::option;
-                } else if (byte == sb) {
-                    subnegotiationBytes_ = 0;
-                    state_ = State::subnegotiation;
-                } else {
-                    state_ = State::data;  // NOP, GA, AYT, BRK and the like: nothing to do
-                }
+                onCommand(byte, data);
                 break;
             case State::option:
                 onRequest(verb_, byte, answers);
                 state_ = State::data;
                 break;
+            // A subnegotiation's bytes are thrown away as they come, however many: none of
+            // them is ever a key, and none is kept.
             case State::subnegotiation:
+                if (byte == iac) state_ = State::subnegotiationCommand;
+                break;
             case State::subnegotiationCommand:
-                if (++subnegotiationBytes_ > longestSubnegotiationBytes) {
+                if (byte == se)
                     state_ = State::data;
-                } else if (state_ == State::subnegotiationCommand) {
-                    state_ = byte == se ? State::data : State::subnegotiation;
-                } else if (byte == iac) {
-                    state_ = State::subnegotiationCommand;
-                }
+                else if (byte == iac)
+                    state_ = State::subnegotiation;  // a 255 of the subnegotiation's own
+                else
+                    onCommand(byte, data);  // broken off by another command: that one counts
                 break;
         }
     }

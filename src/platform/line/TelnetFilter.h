@@ -47,11 +47,12 @@ class TelnetFilter {
         bool refused = false;  // we refused it once and do not again
     };
     void onRequest(unsigned char verb, unsigned char option, std::string& answers);
+    // The byte after an IAC.
+    void onCommand(unsigned char byte, std::string& data);
 
     enum class State { data, command, option, subnegotiation, subnegotiationCommand };
     State state_ = State::data;
     unsigned char verb_ = 0;
-    size_t subnegotiationBytes_ = 0;
     std::array<OptionState, 256> ours_{};
     std::array<OptionState, 256> theirs_{};
 };

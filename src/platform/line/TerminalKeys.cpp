@@ -51,7 +51,14 @@ int scanOf(const KeyOf (&keys)[n], int name) {
 struct Step {
     size_t consumed = 0;
     std::optional<std::string> key;
+    // The sequence's parameters ran past the longest sequence: the rest of them is dropped too.
+    bool overlong = false;
 };
+
+// Parameter and intermediate bytes of a control sequence.
+bool inSequence(char byte) {
+    return byte >= 0x20 && byte <= 0x3F;
+}
 
 Step key(size_t consumed, std::string text) {
     return Step{consumed, std::move(text)};
@@ -64,16 +71,16 @@ Step controlSequence(std::string_view bytes) {
         if (bytes[3] >= 'A' && bytes[3] <= 'E') return key(4, extended(59 + (bytes[3] - 'A')));
         return Step{4, std::nullopt};
     }
+    // Scanned no further than the longest sequence, so that the bytes dropped never depend on
+    // how the sequence was split over arrivals.
     size_t at = 2;
-    while (at < bytes.size() && bytes[at] >= 0x30 && bytes[at] <= 0x3F)
+    while (at < bytes.size() && at < longestSequenceBytes && bytes[at] >= 0x30 && bytes[at] <= 0x3F)
         ++at;
     size_t parametersEnd = at;
-    while (at < bytes.size() && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
+    while (at < bytes.size() && at < longestSequenceBytes && bytes[at] >= 0x20 && bytes[at] <= 0x2F)
         ++at;
-    if (at == bytes.size()) {
-        if (at >= longestSequenceBytes) return Step{at, std::nullopt};
-        return {};
-    }
+    if (at == longestSequenceBytes) return Step{at, std::nullopt, true};
+    if (at == bytes.size()) return {};
     char final = bytes[at];
     if (final < 0x40 || final > 0x7E) return Step{at, std::nullopt};  // broken off: dropped
     std::string_view parameters = bytes.substr(2, parametersEnd - 2);
@@ -123,6 +130,12 @@ Step escapeStep(std::string_view bytes, bool decided) {
 
 void TerminalKeys::add(std::string_view bytes, int64_t nowMs) {
     if (bytes.empty()) return;
+    // What was decoded is let go once an arrival, not once a key: a read's cost stays in
+    // proportion to its size.
+    held_.erase(0, decodedBytes_);
+    decodedBytes_ = 0;
+    // A sequence comes in one burst: what is typed after a pause is typing again.
+    if (nowMs - lastArrivalMs_ >= escapeWaitMs_) skippingSequence_ = false;
     held_.append(bytes);
     lastArrivalMs_ = nowMs;
 }
@@ -132,11 +145,21 @@ bool TerminalKeys::decided(int64_t nowMs) const {
 }
 
 std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
-    while (!held_.empty()) {
-        unsigned char first = static_cast<unsigned char>(held_[0]);
+    while (decodedBytes_ < held_.size()) {
+        std::string_view rest = std::string_view(held_).substr(decodedBytes_);
+        if (skippingSequence_) {
+            // The rest of an overlong sequence, to the first byte that cannot be part of it,
+            // which counts as itself.
+            if (inSequence(rest[0])) {
+                ++decodedBytes_;
+                continue;
+            }
+            skippingSequence_ = false;
+        }
+        unsigned char first = static_cast<unsigned char>(rest[0]);
         Step step;
         if (first == esc) {
-            step = escapeStep(held_, decided(nowMs));
+            step = escapeStep(rest, decided(nowMs));
             if (step.consumed == 0) return std::nullopt;
         } else if (first == '\r') {
             step = key(1, "\r");
@@ -151,14 +174,15 @@ std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
             step = key(1, std::string(1, static_cast<char>(first)));
         }
         afterCr_ = first == '\r';
-        held_.erase(0, step.consumed);
+        decodedBytes_ += step.consumed;
+        if (step.overlong) skippingSequence_ = true;
         if (step.key) return step.key;
     }
     return std::nullopt;
 }
 
 std::optional<int> TerminalKeys::msUntilDecided(int64_t nowMs) const {
-    if (held_.empty() || held_[0] != esc || ended_) return std::nullopt;
+    if (decodedBytes_ >= held_.size() || held_[decodedBytes_] != esc || ended_) return std::nullopt;
     int64_t left = lastArrivalMs_ + escapeWaitMs_ - nowMs;
     return static_cast<int>(std::max<int64_t>(left, 0));
 }

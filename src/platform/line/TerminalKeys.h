@@ -34,10 +34,14 @@ class TerminalKeys {
     bool decided(int64_t nowMs) const;
 
     int escapeWaitMs_ = defaultEscapeWaitMs;
+    // The bytes of the last arrivals; those before `decodedBytes_` are decoded already.
     std::string held_;
+    size_t decodedBytes_ = 0;
     int64_t lastArrivalMs_ = 0;
     // A CR was the last byte taken, so an LF or NUL right after it belongs to the same Enter.
     bool afterCr_ = false;
+    // Inside the parameters of a sequence longer than any key's, which are dropped.
+    bool skippingSequence_ = false;
     bool ended_ = false;
 };
 
