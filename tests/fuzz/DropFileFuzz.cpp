@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CallerChecks.h"
 #include "FuzzChecks.h"
 #include "rules/DropFileFormats.h"
 #include "shared/ErrorNumbers.h"
@@ -44,12 +45,7 @@ void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart
     }
     check(caller.firstName.size() == rules::CallerInfo::firstNameWidth, "firstName width");
     check(caller.fullName.size() == rules::CallerInfo::fullNameWidth, "fullName width");
-    // Five characters, or a rate of six digits or more kept whole.
-    bool wholeRate = caller.connection.size() > rules::CallerInfo::connectionWidth &&
-                     caller.connection.size() <= rules::CallerInfo::longestRateDigits &&
-                     caller.connection.find_first_not_of("0123456789") == std::string::npos;
-    check(caller.connection.size() == rules::CallerInfo::connectionWidth || wholeRate,
-          "connection width");
+    check(connectionFieldHolds(caller.connection), "connection width");
     check(noControlCharacters(caller.firstName), "control character in firstName");
     check(noControlCharacters(caller.fullName), "control character in fullName");
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "CallerChecks.h"
 #include "FuzzChecks.h"
 #include "rules/Caller.h"
 #include "rules/HandOff.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(c.dropFilePath.size() == rules::CallerInfo::dropFilePathWidth, "dropFilePath width");
     check(c.firstName.size() == rules::CallerInfo::firstNameWidth, "firstName width");
     check(c.fullName.size() == rules::CallerInfo::fullNameWidth, "fullName width");
-    check(c.connection.size() == rules::CallerInfo::connectionWidth, "connection width");
+    check(fuzz::connectionFieldHolds(c.connection), "connection width");
     check(fuzz::noControlCharacters(c.firstName), "control character in firstName");
     check(fuzz::noControlCharacters(c.fullName), "control character in fullName");
     check(caller.dropFileTyped == trimRight((*lines)[0]), "the typed path is not line 1");
