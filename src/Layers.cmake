@@ -35,7 +35,7 @@ function(ehoardy_layer name)
 endfunction()
 
 # The text and number forms, and the error numbers, that every layer shares.
-ehoardy_layer(shared SOURCES ErrorNumbers.cpp Text.cpp)
+ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp)
 
 # What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
 # loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,
@@ -118,7 +118,7 @@ ehoardy_layer(ega
 # sent by the encoder for the caller's terminal or as plain lines; its colours and pictures.
 ehoardy_layer(remote
     SOURCES
-        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp CodePage437.cpp
+        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
         RemoteScreens.cpp TerminalEncoder.cpp TerminalShot.cpp
     USES session display rules platform shared

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "remote/BoardLayout.h"
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 #include "session/ScreenTexts.h"
 #include "shared/Text.h"
 

@@ -2,7 +2,7 @@
 #include "remote/TerminalEncoder.h"
 
 #include "remote/AnsiColours.h"
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 
 namespace ehoardy::remote {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 
 namespace ehoardy::test {
 
@@ -11,7 +11,7 @@ using remote::CellScreen;
 
 DecodedTerminal::DecodedTerminal(remote::CharacterSet characters) : characters_(characters) {
     for (int code = 1; code < 256; ++code)
-        codeOfUnicode_[remote::unicodeOf(static_cast<uint8_t>(code))] = static_cast<uint8_t>(code);
+        codeOfUnicode_[unicodeOf(static_cast<uint8_t>(code))] = static_cast<uint8_t>(code);
 }
 
 void DecodedTerminal::character(std::string_view bytes, size_t& at) {

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 
 namespace ehoardy::remote {
 namespace {
@@ -32,6 +33,23 @@ TEST(CodePage437, Utf8) {
     EXPECT_EQ(utf8Of(0x00C7), "\xc3\x87");
     EXPECT_EQ(utf8Of(0x2550), "\xe2\x95\x90");
     EXPECT_EQ(utf8Of(0x1F3B2), "\xf0\x9f\x8e\xb2");
+}
+
+TEST(CodePage437, WholeTextsInUtf8) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"Ann Smith", "Ann Smith"},
+        {"J\x81rgen M\x94ller", "J\xc3\xbcrgen M\xc3\xb6ller"},  // umlauts of the high half
+        {"\xC4\xCD", "\xe2\x94\x80\xe2\x95\x90"},                // box lines
+        {std::string("a\0b", 3), "a b"},  // a NUL would end the text for many readers
+        {"\x01", "\xe2\x98\xba"},         // a control code as its glyph, never as a code
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8FromCodePage437(c.bytes), c.utf8) << c.bytes;
 }
 
 TEST(CodePage437, ControlCodesGoAsPrintableLookAlikes) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"

@@ -1,10 +1,12 @@
-// Code page 437, the character set of the caller's screen, and its Unicode forms.
+// Code page 437, the character set of the caller's screen and of the names in the league's
+// files, and its Unicode forms.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-namespace ehoardy::remote {
+namespace ehoardy {
 
 // The character each code shows, after the Unicode mapping of code page 437, with the graphic
 // forms the PC's display shows for the control codes 1 to 31 and 127 (smileys, card suits,
@@ -14,9 +16,13 @@ char32_t unicodeOf(uint8_t code);
 // The character in UTF-8.
 std::string utf8Of(char32_t character);
 
+// A text of code-page-437 bytes in UTF-8, each byte as its character above; code 0, which no
+// text may carry, as a blank.
+std::string utf8FromCodePage437(std::string_view bytes);
+
 // The byte a code-page-437 terminal is sent for a code: codes 0 to 31 and 127 are control
 // codes on a line (bell, backspace, line feed, escape, the AVATAR codes), so they go as a
 // printable look-alike (a bullet as the small bullet 249, arrows as < > ^ v, a blank for 0).
 uint8_t printableCode(uint8_t code);
 
-}  // namespace ehoardy::remote
+}  // namespace ehoardy

@@ -1,9 +1,9 @@
 // The Unicode forms of code page 437 and the printable forms of its control codes.
-#include "remote/CodePage437.h"
+#include "shared/CodePage437.h"
 
 #include <array>
 
-namespace ehoardy::remote {
+namespace ehoardy {
 
 namespace {
 
@@ -73,10 +73,20 @@ std::string utf8Of(char32_t character) {
     return out;
 }
 
+std::string utf8FromCodePage437(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char byte : bytes) {
+        auto code = static_cast<uint8_t>(byte);
+        out += code == 0 ? std::string(" ") : utf8Of(unicodeOf(code));
+    }
+    return out;
+}
+
 uint8_t printableCode(uint8_t code) {
     if (code < 32) return lookAlikes[code];
     if (code == 127) return '^';
     return code;
 }
 
-}  // namespace ehoardy::remote
+}  // namespace ehoardy
