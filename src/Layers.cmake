@@ -62,10 +62,12 @@ target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LI
 # The rules and the parsers of every format: functions of their own data, no platform.
 ehoardy_layer(rules
     SOURCES
-        Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
-        DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
-        DropFileFormats.cpp
-        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
+        Base64.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp
+        Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
+        DorInfoFormat.cpp DropFileFormats.cpp FlowFile.cpp FtnAddress.cpp
+        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueAdmission.cpp
+        LeagueBulletin.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp LeagueMonths.cpp
+        LeagueTable.cpp
         NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
         RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
         TurnRules.cpp Usage.cpp
