@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view magic = "HOLG";
 constexpr size_t lengthAt = 6;
+constexpr size_t sequenceAt = 23;
 
 // ---- writing ----
 
@@ -279,6 +280,27 @@ std::string leagueFileBody(const LeagueStandings& standings) {
     return withLength(std::move(out));
 }
 
+bool sameStandings(std::string_view body, std::string_view file) {
+    if (file.size() != body.size() + signatureBytes || body.size() < headerBytes) return false;
+    return body.substr(0, sequenceAt) == file.substr(0, sequenceAt) &&
+           body.substr(headerBytes) == file.substr(headerBytes, body.size() - headerBytes);
+}
+
+uint32_t sequenceOf(std::string_view bytes) {
+    if (bytes.size() < headerBytes) return 0;
+    uint32_t sequence = 0;
+    for (size_t i = 0; i < 4; ++i)
+        sequence |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[sequenceAt + i])) << (8 * i);
+    return sequence;
+}
+
+std::string withSequence(std::string body, uint32_t sequence) {
+    if (body.size() < headerBytes) return body;
+    for (size_t i = 0; i < 4; ++i)
+        body[sequenceAt + i] = static_cast<char>((sequence >> (8 * i)) & 0xff);
+    return body;
+}
+
 Completeness completenessOf(std::string_view bytes) {
     if (!hasMagic(bytes)) return Completeness::foreign;
     if (bytes.size() < headerBytes) return Completeness::incomplete;
@@ -309,6 +331,15 @@ Parsed<Envelope> parseEnvelope(std::string_view bytes) {
     envelope.signedPart = bytes.substr(0, bytes.size() - signatureBytes);
     envelope.signature = bytes.substr(bytes.size() - signatureBytes);
     return {envelope, {}};
+}
+
+Parsed<HeaderOnly> parseHeaderOnly(std::string_view bytes) {
+    if (!hasMagic(bytes) || bytes.size() < magic.size())
+        return {std::nullopt, "not a file of the league"};
+    Reader in(bytes.substr(0, std::min(bytes.size(), headerBytes)));
+    HeaderRead read = readHeader(in);
+    if (in.failed()) return {std::nullopt, in.error()};
+    return {HeaderOnly{read.kind, read.header}, {}};
 }
 
 Parsed<BoardStandings> parseBoardStandings(std::string_view bytes) {

@@ -34,6 +34,14 @@ enum class Completeness {
 };
 Completeness completenessOf(std::string_view bytes);
 
+// The file's bytes without their signature are `body` but for the sequence: the same
+// standings, about the same month, from the same sender.
+bool sameStandings(std::string_view body, std::string_view file);
+// The sequence of a file's header (or of a body); 0 for bytes too short to hold one.
+uint32_t sequenceOf(std::string_view bytes);
+// A body with its header's sequence set to `sequence`.
+std::string withSequence(std::string body, uint32_t sequence);
+
 // A whole file's header and its two parts (views into the bytes given).
 struct Envelope {
     FileKind kind = FileKind::board;
@@ -44,6 +52,12 @@ struct Envelope {
 // A complete file's header; the error for a file that is not one of ours, of another version,
 // or whose header holds values no file can have.
 Parsed<Envelope> parseEnvelope(std::string_view bytes);
+// The header alone, from the first `headerBytes` of a file or more (a file kept earlier).
+struct HeaderOnly {
+    FileKind kind = FileKind::board;
+    FileHeader header;
+};
+Parsed<HeaderOnly> parseHeaderOnly(std::string_view bytes);
 // The standings of a complete file of that kind, every byte accounted for.
 Parsed<BoardStandings> parseBoardStandings(std::string_view bytes);
 Parsed<LeagueStandings> parseLeagueStandings(std::string_view bytes);

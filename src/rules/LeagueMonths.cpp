@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include "rules/HallOfFame.h"
-
 namespace ehoardy::rules {
 
 std::string monthText(const YearMonth& month) {
@@ -21,9 +19,9 @@ YearMonth monthOf(const CalendarDate& date) {
     return {date.year, date.month};
 }
 
-YearMonth boardMonthOf(const CalendarDate& today, std::optional<int> newestArchivedMonth) {
+YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest) {
     YearMonth thisMonth = monthOf(today);
-    if (!newestArchivedMonth || *newestArchivedMonth == lastMonthOf(today.month)) return thisMonth;
+    if (!newest || monthArchived(today.month, *newest)) return thisMonth;
     return thisMonth.previous();
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "rules/HallOfFame.h"
 #include "rules/LeagueStandings.h"
 
 namespace ehoardy::rules {
@@ -19,10 +20,10 @@ YearMonth monthOf(const CalendarDate& date);
 // Days of grace after a month's end in which its table still takes a board's files.
 constexpr int openDaysAfterMonth = 7;
 
-// The month a board's player file is of, by the newest month its hall of fame archived: this
-// month once last month is archived (or when there is no hall of fame yet); else the players
-// are still last month's, whose champion the board's next month check will archive.
-YearMonth boardMonthOf(const CalendarDate& today, std::optional<int> newestArchivedMonth);
+// The month a board's player file is of, by the newest entry of its hall of fame: this month
+// once last month is archived (or while the hall of fame has no entry); else the players are
+// still last month's, whose champion the board's next month check archives.
+YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest);
 
 // Where a month stands for the coordinator on `today`.
 enum class MonthStanding {

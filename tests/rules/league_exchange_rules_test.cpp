@@ -336,17 +336,21 @@ TEST(LeagueTables, TwelveChampionsKept) {
 TEST(LeagueMonths, TheBoardsMonthAndTheCoordinatorsTables) {
     struct BoardCase {
         CalendarDate today;
-        std::optional<int> archived;
+        std::optional<std::string> newestMonth;  // of the hall of fame's newest entry
         YearMonth expected;
     };
     const std::vector<BoardCase> boards = {
-        {{2026, 6, 10}, 5, {2026, 6}},           {{2026, 6, 1}, 4, {2026, 5}},
-        {{2026, 6, 1}, std::nullopt, {2026, 6}}, {{2027, 1, 3}, 12, {2027, 1}},
-        {{2027, 1, 3}, 11, {2026, 12}},          {{2026, 6, 1}, 1, {2026, 5}},
+        {{2026, 6, 10}, "5", {2026, 6}},         {{2026, 6, 1}, "4", {2026, 5}},
+        {{2026, 6, 1}, std::nullopt, {2026, 6}}, {{2027, 1, 3}, "12", {2027, 1}},
+        {{2027, 1, 3}, "11", {2026, 12}},        {{2026, 6, 1}, "1", {2026, 5}},
+        {{2026, 6, 2}, " 5", {2026, 6}},  // the seed's leading blank
     };
-    for (const BoardCase& c : boards)
-        EXPECT_EQ(boardMonthOf(c.today, c.archived), c.expected)
-            << c.today.year << "-" << c.today.month << " archived " << c.archived.value_or(0);
+    for (const BoardCase& c : boards) {
+        std::optional<HallOfFameEntry> newest;
+        if (c.newestMonth) newest = HallOfFameEntry{*c.newestMonth, "Nobody", "0"};
+        EXPECT_EQ(boardMonthOf(c.today, newest), c.expected)
+            << c.today.year << "-" << c.today.month << " newest " << c.newestMonth.value_or("none");
+    }
 
     struct MonthCase {
         YearMonth month;
