@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/Base64.h"
+#include "rules/ExchangeRecords.h"
 #include "rules/FlowFile.h"
 #include "rules/FtnAddress.h"
 #include "rules/LeagueAdmission.h"
@@ -15,6 +16,7 @@
 #include "rules/LeagueConfig.h"
 #include "rules/LeagueFile.h"
 #include "rules/LeagueFileName.h"
+#include "rules/LeagueListing.h"
 #include "rules/LeagueMonths.h"
 #include "rules/LeagueTable.h"
 
@@ -264,6 +266,66 @@ TEST(LeagueFiles, AThousandPlayersOfLongestNamesFitFortyKilobytes) {
     board.boardName = std::string(maxBoardNameBytes, 'B');
     board.players.assign(1000, {std::string(25, 'N'), -2147483647 - 1, -4194304, 511, 31});
     EXPECT_LE(signedFile(boardFileBody(board)).size(), 40u * 1024);
+}
+
+TEST(LeagueFiles, TheSameStandingsUnderAnotherSequence) {
+    BoardStandings board = sampleBoard();
+    std::string body = boardFileBody(board);
+    std::string file = signedFile(withSequence(body, 43));
+    EXPECT_EQ(sequenceOf(file), 43u);
+    EXPECT_EQ(sequenceOf(body), 42u);
+    EXPECT_TRUE(sameStandings(body, file));
+    EXPECT_TRUE(sameStandings(withSequence(body, 7), file));
+    board.players[1].score = 1;
+    EXPECT_FALSE(sameStandings(boardFileBody(board), file));
+    board = sampleBoard();
+    board.header.month = {2026, 6};
+    EXPECT_FALSE(sameStandings(boardFileBody(board), file)) << "another month";
+    EXPECT_FALSE(sameStandings(body, file.substr(1)));
+    EXPECT_EQ(sequenceOf("HOLG"), 0u);
+}
+
+TEST(ExchangeRecords, TheKeyFileAndWhatWasListed) {
+    KeySeed seed{};
+    for (size_t i = 0; i < seed.size(); ++i)
+        seed[i] = static_cast<uint8_t>(i * 7);
+    std::string text = keyFileText(seed);
+    EXPECT_EQ(text.rfind("hoardy-league secret key 1\n", 0), 0u);
+    EXPECT_EQ(keySeedOf(text), seed);
+    EXPECT_EQ(keySeedOf(text.substr(0, text.size() - 1)), seed) << "without its last line end";
+    for (std::string bad : {std::string(), text.substr(1), text.substr(0, 40) + "\n",
+                            "hoardy-league secret key 2\n" + text.substr(27)})
+        EXPECT_EQ(keySeedOf(bad), std::nullopt) << bad;
+
+    ListedSequences listed = {{{21, 1, 101, 0}, 4}, {{21, 1, 100, 5}, 4294967295u}};
+    EXPECT_EQ(listedSequencesText(listed), "21:1/100.5 4294967295\n21:1/101 4\n");
+    EXPECT_EQ(parseListedSequences(listedSequencesText(listed)), listed);
+    EXPECT_EQ(parseListedSequences("21:1/101 4\nrubbish\n21:1/102 x\n21:1/103 5 6\n\n"),
+              (ListedSequences{{{21, 1, 101, 0}, 4}}));
+}
+
+TEST(LeagueListings, TabSeparatedAndAsATable) {
+    LeagueStandings league = sampleLeague();
+    league.players.push_back({5, {"Tab\there", 7, 0, 1, 1}});
+    EXPECT_EQ(leagueStandingsTsv(league),
+              "1\tAnn Lee\tThe Dice Pit\t25000\t3\t1\t2\n"
+              "2\tDee\tCoordinator\t100\t1\t0\t1\n"
+              "3\tTab here\t\t7\t0\t1\t1\n");
+    EXPECT_EQ(
+        leagueStandingsTable("Dice Net League", league),
+        "Dice Net League, June 2026\n"
+        "Rank  Name                       Board                                            Score"
+        "  Won/Lost Days\n"
+        "   1  Ann Lee                    The Dice Pit                                    25,000"
+        "       3/1    2\n"
+        "   2  Dee                        Coordinator                                        100"
+        "       1/0    1\n"
+        "   3  Tab here                                                                        7"
+        "       0/1    1\n");
+    league.players.clear();
+    EXPECT_EQ(leagueStandingsTable("Dice Net League", league),
+              "Dice Net League, June 2026\nNobody has played this month.\n");
+    EXPECT_EQ(leagueStandingsTsv(league), "");
 }
 
 // ---- the merge ----
