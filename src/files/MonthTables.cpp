@@ -133,15 +133,25 @@ void MonthTables::makeClosedMonthsFinal(const rules::LeagueConfig& config,
             closed.push_back(month);
     for (const rules::YearMonth& month : closed) {
         rules::FileHeader header{config.number, config.address, month, 0};
-        rules::LeagueStandings table = tableOf(header, {});
-        files::keep(folder_, Section::leagueMonths, finalTableOf(month),
-                    signedFile(rules::leagueFileBody(table), key));
+        // The final table is made once, from the whole folder: a run cut short while it
+        // removed the folder left some of the boards' files only.
+        auto final = readIfPresent(folder_, Section::leagueMonths, finalTableOf(month));
+        rules::LeagueStandings table;
+        if (auto read = final ? rules::parseLeagueStandings(*final).value : std::nullopt) {
+            table = std::move(*read);
+        } else {
+            table = tableOf(header, {});
+            files::keep(folder_, Section::leagueMonths, finalTableOf(month),
+                        signedFile(rules::leagueFileBody(table), key));
+        }
         if (auto champion = rules::championOf(table)) {
+            std::vector<rules::Champion> before = champions();
             rules::LeagueStandings kept;
             kept.header = header;
-            kept.champions = rules::withChampion(champions(), *champion);
-            files::keep(folder_, Section::leagueMonths, exchange_files::championsFile,
-                        signedFile(rules::leagueFileBody(kept), key));
+            kept.champions = rules::withChampion(before, *champion);
+            if (kept.champions != before)
+                files::keep(folder_, Section::leagueMonths, exchange_files::championsFile,
+                            signedFile(rules::leagueFileBody(kept), key));
         }
         std::string folder = monthFolderOf(month);
         auto files = folder_.guarded(Section::leagueMonths,

@@ -34,9 +34,10 @@ class MonthTables {
     void keep(const rules::FileHeader& header, std::string_view bytes);
 
     // Every month kept in a folder that `today` finds closed: its table made final (signed by
-    // `key` as the coordinator's own file), its leader among the champions, its folder
-    // removed; then final tables beyond the newest twelve removed. Each step a crash cuts
-    // short is done again by the next run.
+    // `key` as the coordinator's own file) where it is not yet, its leader among the
+    // champions, its folder removed; then final tables beyond the newest twelve removed. A run
+    // cut short anywhere leaves the next run to go on from there: a final table, once made, is
+    // never made again from what is left of the folder.
     void makeClosedMonthsFinal(const rules::LeagueConfig& config, const platform::SigningSeed& key,
                                const rules::CalendarDate& today);
 
