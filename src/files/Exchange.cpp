@@ -18,18 +18,6 @@ namespace ehoardy::files {
 
 namespace {
 
-// The file kept at `path` when its standings are those of `body`; else `body` with the next
-// sequence, signed and kept there (section 640).
-std::string keptOrRenewed(Folder folder, const std::string& path, const std::string& body,
-                          const platform::SigningSeed& key) {
-    auto kept = readIfPresent(folder, Section::ownFile, path);
-    if (kept && rules::sameStandings(body, *kept)) return *kept;
-    uint32_t sequence = (kept ? rules::sequenceOf(*kept) : 0) + 1;
-    std::string bytes = signedFile(rules::withSequence(body, sequence), key);
-    keep(folder, Section::ownFile, path, bytes);
-    return bytes;
-}
-
 // A board takes the coordinator's files: the league's standings last heard.
 class BoardsTaken : public TakenFiles {
   public:

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "rules/LeagueFile.h"
+
 namespace ehoardy::files {
 
 namespace {
@@ -47,6 +49,16 @@ void keep(Folder folder, Section section, const std::string& name, std::string_v
 std::string signedFile(const std::string& body, const platform::SigningSeed& key) {
     platform::Signature signature = key.sign(body);
     return body + std::string(signature.begin(), signature.end());
+}
+
+std::string keptOrRenewed(Folder folder, const std::string& path, const std::string& body,
+                          const platform::SigningSeed& key) {
+    auto kept = readIfPresent(folder, Section::ownFile, path);
+    if (kept && rules::sameStandings(body, *kept)) return *kept;
+    uint32_t sequence = (kept ? rules::sequenceOf(*kept) : 0) + 1;
+    std::string bytes = signedFile(rules::withSequence(body, sequence), key);
+    keep(folder, Section::ownFile, path, bytes);
+    return bytes;
 }
 
 void recordInLog(Folder folder, Section section, const platform::ClockReading& now,

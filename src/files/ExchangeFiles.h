@@ -58,6 +58,11 @@ void keep(Folder folder, Section section, const std::string& name, std::string_v
 // `body` with its signature by `key` after it: a whole file of the league.
 std::string signedFile(const std::string& body, const platform::SigningSeed& key);
 
+// The file kept at `path` where its standings are those of `body`; else `body` with the next
+// sequence, signed and kept there (section 640). Its bytes.
+std::string keptOrRenewed(Folder folder, const std::string& path, const std::string& body,
+                          const platform::SigningSeed& key);
+
 // A record of the league of boards in "ehoerror.log", framed as the error trap's are: the
 // date and time, the lines, a rule of dashes.
 void recordInLog(Folder folder, Section section, const platform::ClockReading& now,
