@@ -69,10 +69,11 @@ ehoardy_layer(rules
         Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
         DorInfoFormat.cpp DropFileFormats.cpp ExchangeRecords.cpp FlowFile.cpp FtnAddress.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueAdmission.cpp
-        LeagueBulletin.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp LeagueListing.cpp
-        LeagueMonths.cpp LeagueTable.cpp
-        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerListing.cpp
-        PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp
+        LeagueBulletin.cpp LeagueCheck.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp
+        LeagueListing.cpp LeagueMonths.cpp LeagueTable.cpp
+        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerFileEdits.cpp
+        PlayerListing.cpp PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp
+        Standings.cpp
         TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -86,11 +87,12 @@ ehoardy_layer(trap
 # One place per file of the game folder, every step inside the error trap.
 ehoardy_layer(files
     SOURCES
-        BulletinFiles.cpp ConfigFile.cpp DropFile.cpp Exchange.cpp ExchangeFiles.cpp
-        HallOfFameFile.cpp HandOffFile.cpp HandOffReading.cpp Inbound.cpp InstructionsFile.cpp
-        LeagueBulletinFiles.cpp LeagueKey.cpp LeagueLock.cpp LeagueSettingsFile.cpp
-        LeagueStandingsFile.cpp MonthTables.cpp OwnStandings.cpp PlayerFile.cpp Sending.cpp
-        ToolRun.cpp
+        BulletinFiles.cpp ConfigFile.cpp ConfigSettings.cpp DropFile.cpp Exchange.cpp
+        ExchangeFiles.cpp HallOfFameFile.cpp HandOffFile.cpp HandOffReading.cpp Inbound.cpp
+        InstructionsFile.cpp LeagueBackup.cpp LeagueBulletinFiles.cpp LeagueInspection.cpp
+        LeagueKey.cpp LeagueLock.cpp LeagueSettingsFile.cpp LeagueStandingsFile.cpp
+        MonthTables.cpp OwnStandings.cpp PlayerFile.cpp PlayerFileEdits.cpp Sending.cpp
+        ToolRun.cpp WholeFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -279,7 +280,7 @@ void Files::createIfMissing(const std::string& name) {
 }
 
 void Files::writeFlushed(const std::string& temporary, const std::string& shown,
-                         std::string_view bytes) {
+                         std::string_view bytes, const Ownership* ownership) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
@@ -288,6 +289,13 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
         fd = openRetrying(temporary, flags);
     }
     if (fd < 0) fail(errno, shown, "create");
+    if (ownership != nullptr) {
+        // As far as this process may: the owner only for root, the group for its members. The
+        // mode comes last, as a change of owner may clear its set-ID bits.
+        if (fchown(fd, ownership->owner, ownership->group) != 0)
+            (void)!fchown(fd, static_cast<uid_t>(-1), ownership->group);
+        (void)!fchmod(fd, static_cast<mode_t>(ownership->mode & 07777));
+    }
     try {
         failIfInjected(FileOp::write, shown);
         if (!writeAll(fd, bytes)) fail(errno, shown, "write");
@@ -326,13 +334,25 @@ void Files::replace(const std::string& name, std::string_view bytes,
         }
         return;
     }
+    replaceThroughOwnTemporary(name, bytes, nullptr);
+}
+
+void Files::replaceKeepingOwner(const std::string& name, std::string_view bytes) {
+    struct stat old {};
+    bool kept = lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    Ownership ownership{old.st_uid, old.st_gid, old.st_mode};
+    replaceThroughOwnTemporary(name, bytes, kept ? &ownership : nullptr);
+}
+
+void Files::replaceThroughOwnTemporary(const std::string& name, std::string_view bytes,
+                                       const Ownership* ownership) {
     // The steps are traced and failed under the name of the file the caller asked for.
     std::string temporary = ownTemporaryFor(name);
     lastFileName_ = name;
     platform_.trace().file(FileOp::create, name);
     failIfInjected(FileOp::create, name);
     removeLeftovers(name);
-    writeFlushed(temporary, name, bytes);
+    writeFlushed(temporary, name, bytes, ownership);
     try {
         renameFlushed(temporary, name, name);
     } catch (...) {
@@ -468,17 +488,6 @@ std::string Files::currentFolder() {
     char path[4096];
     if (getcwd(path, sizeof path) == nullptr) return ".";
     return path;
-}
-
-void Files::makeFolders(const std::string& folder) {
-    if (folder.empty() || isFolder(folder)) return;
-    std::string above = folderOf(folder);
-    if (above != folder && above != "." && above != "/") makeFolders(above);
-    lastFileName_ = folder;
-    platform_.trace().file(FileOp::create, folder);
-    failIfInjected(FileOp::create, folder);
-    if (::mkdir(folder.c_str(), 0777) != 0 && !(errno == EEXIST && isFolder(folder)))
-        fail(errno == EEXIST ? ENOTDIR : errno, folder, "create");
 }
 
 bool Files::createNew(const std::string& name, std::string_view bytes) {
@@ -663,10 +672,16 @@ void Files::removeLeftoversIn(const std::string& folder) {
 }
 
 void Files::removeLeftovers(const std::string& name) {
+    for (const std::string& leftover : leftoversOf(name))
+        ::unlink(leftover.c_str());
+}
+
+std::vector<std::string> Files::leftoversOf(const std::string& name) {
+    std::vector<std::string> leftovers;
     std::string folder = folderOf(name);
     std::string prefix = baseOf(name) + ".";
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
+    if (dir == nullptr) return leftovers;
     while (dirent* entry = readdir(dir)) {
         std::string entryName = entry->d_name;
         if (entryName.size() <= prefix.size() + 4 || entryName.rfind(prefix, 0) != 0 ||
@@ -677,9 +692,12 @@ void Files::removeLeftovers(const std::string& name) {
             continue;
         pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder + "/" + entryName).c_str());
+            leftovers.push_back(name.find('/') == std::string::npos ? entryName
+                                                                    : folder + "/" + entryName);
     }
     closedir(dir);
+    std::sort(leftovers.begin(), leftovers.end());
+    return leftovers;
 }
 
 bool Files::exists(const std::string& name) const {
@@ -694,6 +712,36 @@ bool Files::nameTaken(const std::string& name) {
 bool Files::isRegularFile(const std::string& name) {
     struct stat info {};
     return lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+Files::NameKind Files::kindAt(const std::string& name) {
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0) return NameKind::nothing;
+    if (S_ISREG(info.st_mode)) return NameKind::file;
+    if (S_ISLNK(info.st_mode)) return NameKind::link;
+    if (S_ISDIR(info.st_mode)) return NameKind::folder;
+    return NameKind::other;
+}
+
+bool Files::sameEntry(const std::string& first, const std::string& second) {
+    struct stat a {
+    }, b{};
+    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+void Files::makeFolders(const std::string& path) {
+    if (isFolder(path)) return;
+    lastFileName_ = path;
+    platform_.trace().file(FileOp::create, path);
+    failIfInjected(FileOp::create, path);
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        std::string part = path.substr(0, end);
+        if (!part.empty() && !isFolder(part) && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            fail(errno, path, "create");
+        if (end == std::string::npos) break;
+    }
+    if (!isFolder(path)) fail(ENOTDIR, path, "create");
 }
 
 std::string Files::findIgnoringCase(const std::string& path) {

@@ -120,6 +120,12 @@ class Files {
     // the flush of the folder, each failed by the scripted mode under the traced name.
     void replace(const std::string& name, std::string_view bytes,
                  const std::string& temporaryName = "");
+    // The same replacement (traced and failed as a `create` of NAME) of a file that others
+    // share: the new file takes the old one's permissions, its group and, where this process
+    // may give them, its owner, before it is renamed into place. So a change made as another
+    // user (the sysop's tool run by root) leaves the player file writable for the board's
+    // nodes as it was.
+    void replaceKeepingOwner(const std::string& name, std::string_view bytes);
     // A replacement in two halves, for a rename that must wait for another step: `bytes`
     // written to `temporaryName` (a leftover of it removed first, never through a link) and
     // flushed to the disk, traced as its `create`; a failure removes the temporary file. Then
@@ -130,6 +136,8 @@ class Files {
     // Removes the temporary files that replacements of `name` by processes that have died
     // left beside it (a replacement does so itself first). Untraced, and never a failure.
     static void removeLeftovers(const std::string& name);
+    // Those leftovers, by their paths, without removing them.
+    static std::vector<std::string> leftoversOf(const std::string& name);
     // The same for every file of `folder`, and of the folders in it.
     static void removeLeftoversIn(const std::string& folder);
 
@@ -153,9 +161,6 @@ class Files {
     void moveFile(const std::string& from, const std::string& to);
     // The absolute path of the current folder (the game folder).
     static std::string currentFolder();
-    // Makes `folder` and the folders above it that are missing (mode 0777 less the umask);
-    // each made is a step `create FOLDER`. Something else standing at a name fails.
-    void makeFolders(const std::string& folder);
     // Makes the file `name` holding `bytes` only where nothing stands at the name (never
     // through a link); false when something does. A step `create NAME`.
     bool createNew(const std::string& name, std::string_view bytes);
@@ -189,6 +194,15 @@ class Files {
     static bool nameTaken(const std::string& name);
     // A regular file stands at `name` itself, not a link.
     static bool isRegularFile(const std::string& name);
+    // What stands at `name` itself (a link is not followed).
+    enum class NameKind { nothing, file, link, folder, other };
+    static NameKind kindAt(const std::string& name);
+    // `first` and `second` name the same folder (or file), however they are written.
+    static bool sameEntry(const std::string& first, const std::string& second);
+
+    // Makes the folder `path` and the folders above it that are missing (mode 0777 less the
+    // umask); nothing when it is there. Traced and failed as a `create` of the path.
+    void makeFolders(const std::string& path);
 
     // `path` when it exists; otherwise the file in the same folder whose name matches it
     // case-insensitively; otherwise `path` unchanged.
@@ -203,10 +217,20 @@ class Files {
     File openWith(FileOp op, const std::string& name, int flags, Links links);
     [[noreturn]] void fail(int err, const std::string& name, std::string_view what) const;
     void failIfInjected(FileOp op, const std::string& name);
+    // The owner, group and permissions a replacement gives its new file.
+    struct Ownership {
+        unsigned owner = 0;
+        unsigned group = 0;
+        unsigned mode = 0;
+    };
     // Creates `temporary` anew and writes `bytes` into it flushed to the disk, failing as
-    // `shown`; a failure removes it.
+    // `shown`; a failure removes it. With `ownership`, the file takes it as far as this process
+    // may give it.
     void writeFlushed(const std::string& temporary, const std::string& shown,
-                      std::string_view bytes);
+                      std::string_view bytes, const Ownership* ownership = nullptr);
+    // `replace` through "NAME.PID.tmp".
+    void replaceThroughOwnTemporary(const std::string& name, std::string_view bytes,
+                                    const Ownership* ownership);
     // Renames `temporary` over `name` and flushes the folder, failing as `shown`.
     void renameFlushed(const std::string& temporary, const std::string& name,
                        const std::string& shown);

@@ -51,6 +51,11 @@ enum class Section : int {
     hallOfFameScreen = 335,  // the hall of fame read for its screen
     ranking = 370,           // the player file read for the ranking
     bulletins = 400,         // the two bulletins written
+    // The sysop's league tool (hoardy-league); its listing of the players reads in `ranking`.
+    playerFileEdit = 510,     // rename, remove: the player file read and replaced
+    leagueCheck = 530,        // check: the league's files read
+    backup = 540,             // backup: the league's files read, their copies written
+    configurationEdit = 550,  // set: hoconfig.dta read and replaced
     // The league of boards (the league tool's key, exchange and standings).
     leagueSettings = 600,   // hoardy-league.ini read
     leagueKey = 610,        // hoardy-league.key made or read

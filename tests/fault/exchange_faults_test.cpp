@@ -213,6 +213,9 @@ struct Scenario {
     std::string board;
     std::string clock;
 };
+void PrintTo(const Scenario& scenario, std::ostream* out) {
+    *out << scenario.name;
+}
 
 // The league in May, its standings gone round once; then in June the Pit's first caller, a
 // late May file of Snake Eyes and a file cut short in the coordinator's inbound, and the
