@@ -88,7 +88,7 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp ConfigSettings.cpp DropFile.cpp Exchange.cpp
-        ExchangeFiles.cpp HallOfFameFile.cpp HandOffFile.cpp HandOffReading.cpp Inbound.cpp
+        ExchangeBackup.cpp ExchangeFiles.cpp HallOfFameFile.cpp HandOffFile.cpp HandOffReading.cpp Inbound.cpp
         InstructionsFile.cpp LeagueBackup.cpp LeagueBulletinFiles.cpp LeagueInspection.cpp
         LeagueKey.cpp LeagueLock.cpp LeagueSettingsFile.cpp LeagueStandingsFile.cpp
         MonthTables.cpp OwnStandings.cpp PlayerFile.cpp PlayerFileEdits.cpp Sending.cpp

@@ -541,6 +541,36 @@ bool Files::createPrivate(const std::string& name, std::string_view bytes) {
     return true;
 }
 
+void Files::replacePrivate(const std::string& name, std::string_view bytes) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    removeLeftovers(name);
+    std::string temporary = ownTemporaryFor(name);
+    ::unlink(temporary.c_str());
+    int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0) fail(errno, name, "create");
+    auto failRemoving = [&](int err, std::string_view what) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(err, name, what);
+    };
+    if (fchmod(fd, 0600) != 0) failRemoving(errno, "create");
+    failIfInjected(FileOp::write, name);
+    if (!writeAll(fd, bytes)) failRemoving(errno, "write");
+    failIfInjected(FileOp::flush, name);
+    if (fsync(fd) != 0) failRemoving(errno, "flush");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR) failRemoving(errno, "write");
+    try {
+        renameFlushed(temporary, name, name);
+    } catch (...) {
+        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
 bool Files::processRunning(long pid) {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;

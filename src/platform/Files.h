@@ -168,6 +168,9 @@ class Files {
     // bytes go to a temporary file of that mode, flushed to the disk, which is then linked at
     // `name` where nothing stands there, and the folder flushed. False when something does.
     bool createPrivate(const std::string& name, std::string_view bytes);
+    // Replaces `name` as `replace` does by a file that only its owner may read and write
+    // (mode 0600 whatever the umask), for copies of a secret.
+    void replacePrivate(const std::string& name, std::string_view bytes);
     // A process of this number is running (a busy flag's owner, say).
     static bool processRunning(long pid);
 

@@ -442,5 +442,34 @@ TEST_F(LeagueOfBoards, TheMonthTurnsAndNamesTheLeaguesChampion) {
     EXPECT_EQ(standings(*coordinator), "1\tCy Young\tThe Dice Pit\t5000\t1\t0\t1\n");
 }
 
+TEST_F(LeagueOfBoards, ABackupCopiesTheExchangesFilesAsTheyStand) {
+    roundTrip();
+    const fs::path into = mail.path() / "backup";
+    RunResult first = runTool(coordinator->game, {"backup", into.string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, "Copied into " + into.string() +
+                             ": hoplayer.dta hoardy.hof hoconfig.dta hoardy-league.ini "
+                             "hoardy-league.key exchange/board.hlg exchange/league.hlg "
+                             "exchange/listed exchange/months/2026-05/21-1-100.hlg "
+                             "exchange/months/2026-05/21-1-101.hlg "
+                             "exchange/months/2026-05/21-1-102.hlg.\n");
+    for (const char* name :
+         {"hoardy-league.key", "exchange/league.hlg", "exchange/months/2026-05/21-1-102.hlg"})
+        EXPECT_EQ(readBytes(into / name), coordinator->game.read(name)) << name;
+    struct stat info {};
+    ASSERT_EQ(stat((into / "hoardy-league.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the key's copy is as secret as the key";
+
+    // May made final: the next backup into the same folder holds June's moment alone.
+    exchange(*coordinator, "2026-06-09 12:00:00");
+    RunResult second = runTool(coordinator->game, {"backup", into.string()});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_FALSE(fs::exists(into / "exchange/months/2026-05/21-1-101.hlg"));
+    EXPECT_EQ(readBytes(into / "exchange/months/2026-05.hlg"),
+              coordinator->game.read("exchange/months/2026-05.hlg"));
+    EXPECT_EQ(readBytes(into / "exchange/champions.hlg"),
+              coordinator->game.read("exchange/champions.hlg"));
+}
+
 }  // namespace
 }  // namespace ehoardy::test
