@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <csignal>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +23,7 @@
 #include "scripted/ScriptedRun.h"
 #include "support/Binkd.h"
 #include "support/GameScripts.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace ehoardy::test {
@@ -372,6 +376,44 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
     EXPECT_EQ(filesIn(coordinator->inbound()).size(), 0u);
     EXPECT_EQ(coordinator->game.read("exchange/league.hlg"), heard);
     EXPECT_EQ(logOf(*coordinator), logBefore);
+
+    // A transfer that binkd had under way when its session broke: its own partial files
+    // (.dt and .hr), which the exchange leaves alone; the next session brings the whole file.
+    play(*pit, {{winningRun("fay wray"), "2026-05-15 11:30:00"}});
+    exchange(*pit);
+    pit->mailer->setExtraLines({"oblksize 128", "limit-rate all 64 *"});
+    pid_t slow = pit->mailer->startPoll(*coordinator->mailer);
+    bool partial = false;
+    for (int i = 0; i < 1000 && !partial; ++i) {
+        for (const std::string& name : filesIn(coordinator->inbound()))
+            partial = partial ||
+                      (name.ends_with(".dt") && fs::file_size(coordinator->inbound() / name) > 0);
+        if (!partial) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(slow, SIGKILL);
+    waitForProgram(slow);
+    ASSERT_TRUE(partial) << pit->mailer->logTail();
+    const std::vector<std::string> partials = filesIn(coordinator->inbound());
+    heard = coordinator->game.read("exchange/league.hlg");
+    logBefore = logOf(*coordinator);
+    exchange(*coordinator);
+    EXPECT_EQ(filesIn(coordinator->inbound()), partials);
+    EXPECT_EQ(coordinator->game.read("exchange/league.hlg"), heard);
+    EXPECT_EQ(logOf(*coordinator), logBefore);
+    // binkd's busy flags of the killed session are a crash's (its kill-old-bsy removes them).
+    for (const std::string& name : filesIn(pit->outbound()))
+        if (name.ends_with(".bsy") || name.ends_with(".csy")) fs::remove(pit->outbound() / name);
+    pit->mailer->setExtraLines({});
+    // The coordinator's side of the broken session ends once it sees the line gone.
+    for (int i = 0; i < 3000 && fs::exists(coordinator->outbound() / "00010065.bsy"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    poll(*pit);
+    exchange(*coordinator);
+    EXPECT_NE(standings(*coordinator).find("\tFay Wray\tThe Dice Pit\t5000\t1\t0\t1\n"),
+              std::string::npos)
+        << filesIn(coordinator->inbound()).size() << "\n"
+        << filesIn(pit->outbound()).size() << "\n"
+        << pit->mailer->logTail();
 
     // At a board: a board's file, and a league's file signed as the coordinator's with a key
     // that is not the coordinator's.

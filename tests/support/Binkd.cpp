@@ -76,6 +76,11 @@ BinkdNode::~BinkdNode() {
     stop();
 }
 
+void BinkdNode::setExtraLines(std::vector<std::string> lines) {
+    extraLines_ = std::move(lines);
+    writeConfiguration();
+}
+
 void BinkdNode::link(BinkdNode& one, BinkdNode& other, const std::string& password) {
     one.nodeLines_.push_back("node " + other.address_ +
                              "@fidonet 127.0.0.1:" + std::to_string(other.port_) + " " + password);

@@ -24,6 +24,9 @@ class BinkdNode {
     BinkdNode(const BinkdNode&) = delete;
     BinkdNode& operator=(const BinkdNode&) = delete;
 
+    // Lines of its configuration beyond its own, from its next start or poll on.
+    void setExtraLines(std::vector<std::string> lines);
+
     // Each of two nodes knows the other, by its address, place and the session's password.
     static void link(BinkdNode& one, BinkdNode& other, const std::string& password);
 
