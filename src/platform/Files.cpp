@@ -601,9 +601,10 @@ namespace {
 // change for a long time. A flag that names no process (another mailer's) counts as held.
 bool leftByACrash(const std::string& name) {
     struct stat info {};
-    if (lstat(name.c_str(), &info) != 0) return false;
+    // Anything but a plain file (a pipe would hold the open) is no flag of a crash's.
+    if (lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     if (time(nullptr) - info.st_mtime > Files::staleBusyFlagSeconds) return true;
-    int fd = openRetrying(name, O_RDONLY | O_NOFOLLOW);
+    int fd = openRetrying(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     char text[32] = {};
     ssize_t n = ::read(fd, text, sizeof text - 1);

@@ -199,6 +199,20 @@ TEST_F(ABoard, ABusyFlagTheMailerHoldsLeavesTheFileForTheNextRun) {
     EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 2) << both;
 }
 
+TEST_F(ABoard, APipeAtTheBusyFlagsNameIsAFlagHeldNotAHang) {
+    run({"key"});
+    const fs::path busy = mail.path() / "out/00010064.bsy";
+    ASSERT_EQ(mkfifo(busy.c_str(), 0644), 0);
+    RunOptions options;
+    options.program = HOARDY_LEAGUE_BINARY;
+    options.timeLimit = std::chrono::seconds(20);
+    RunResult r = game.run({"exchange"}, "", {{"EHOARDY_CLOCK", "2026-05-15 12:00:00"}}, options);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(fs::exists(mail.path() / "out/00010064.flo"));
+    EXPECT_TRUE(fs::is_fifo(busy));
+}
+
 TEST(LeagueOutbound, EachAddressAndFlavourHasItsPlace) {
     struct Case {
         std::string coordinator;
