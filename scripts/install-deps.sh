@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+    libsdl2-dev libx11-dev libpng-dev zlib1g-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
-    xvfb xauth xdotool tmux
+    xvfb xauth xdotool tmux binkd
     mandoc
     dpkg-dev debootstrap lintian
 )

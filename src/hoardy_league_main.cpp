@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "files/ConfigSettings.h"
+#include "files/Exchange.h"
 #include "files/LeagueBackup.h"
 #include "files/LeagueInspection.h"
+#include "files/LeagueKey.h"
+#include "files/LeagueSettingsFile.h"
+#include "files/LeagueStandingsFile.h"
 #include "files/PlayerFileEdits.h"
 #include "files/ToolRun.h"
 #include "platform/ProgramEnd.h"
@@ -18,7 +22,9 @@
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemLog.h"
+#include "rules/Base64.h"
 #include "rules/LeagueCheck.h"
+#include "rules/LeagueListing.h"
 #include "rules/PlayerListing.h"
 #include "rules/ToolCommandLine.h"
 #include "shared/ProgramVersion.h"
@@ -166,6 +172,48 @@ int setMakeUps(files::ToolRun& run, const rules::CommandMatch& match) {
     return setLine(run, match, 6, "Make-up games a day");
 }
 
+// The league of boards: this board's key (made once), the scheduler's exchange, and the
+// league's standings as this board last heard them.
+int key(files::ToolRun& run, const rules::CommandMatch&) {
+    files::KeyRead read = files::makeOrReadKey(run.folder());
+    if (!read.key) {
+        say(read.error);
+        return refused;
+    }
+    platform::PublicSigningKey publicKey = read.key->publicKey();
+    print(rules::base64Text(publicKey) + "\n");
+    return done;
+}
+
+int exchange(files::ToolRun& run, const rules::CommandMatch&) {
+    auto settings = files::readLeagueSettings(run.folder());
+    if (!settings.value) {
+        say(settings.error);
+        return refused;
+    }
+    files::KeyRead read = files::readKey(run.folder());
+    if (!read.key) {
+        say(read.error);
+        return refused;
+    }
+    files::runExchange(run.folder(), run.playerFile, run.league, run.platform.readClock(),
+                       *settings.value, *read.key);
+    return done;
+}
+
+int standings(files::ToolRun& run, const rules::CommandMatch& match) {
+    auto settings = files::readLeagueSettings(run.folder());
+    if (!settings.value) {
+        say(settings.error);
+        return refused;
+    }
+    rules::LeagueStandings heard =
+        files::readLeagueStandings(run.folder()).value_or(rules::LeagueStandings{});
+    print(match.has("--tsv") ? rules::leagueStandingsTsv(heard)
+                             : rules::leagueStandingsTable(settings.value->name, heard));
+    return done;
+}
+
 // The table of commands: a new command is a row here and a function above.
 struct Command {
     rules::CommandSyntax syntax;
@@ -181,6 +229,9 @@ const Command commands[] = {
     {{"backup", "DIR", ""}, backUp},
     {{"set games", "N", ""}, setGames},
     {{"set makeups", "N", ""}, setMakeUps},
+    {{"key", "", ""}, key},
+    {{"exchange", "", ""}, exchange},
+    {{"standings", "", "--tsv"}, standings},
 };
 
 void printUsage() {

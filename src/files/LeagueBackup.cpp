@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files/ConfigFile.h"
+#include "files/ExchangeBackup.h"
 #include "files/HallOfFameFile.h"
 #include "files/LeagueLock.h"
 #include "files/PlayerFile.h"
@@ -38,6 +39,10 @@ Backup backUpLeague(Folder folder, const std::string& into) {
         });
         (bytes ? backup.copied : backup.absent).push_back(name);
     }
+    // The league of boards' own files, once it is set up.
+    for (std::string& name : writeExchangeBackup(folder, Section::backup, into,
+                                                 readExchangeForBackup(folder, Section::backup)))
+        backup.copied.push_back(std::move(name));
     return backup;
 }
 
