@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/SystemLog.h"
 #include "rules/LeagueFile.h"
 
 namespace ehoardy::files {
@@ -67,6 +68,9 @@ void recordInLog(Folder folder, Section section, const platform::ClockReading& n
     for (const std::string& line : lines)
         record += line + "\r\n";
     record += std::string(40, '-') + "\r\n";
+    // As every record of the log, also to the system's log: it reaches the sysop even where
+    // the log file cannot be written.
+    platform::reportRecord(record, platform::RecordKind::notice);
     folder.guarded(section, [&] {
         platform::File log = folder.files.append(logName, platform::Links::refuse);
         log.write(record);

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "files/ConfigFile.h"
+#include "files/ExchangeFiles.h"
 #include "files/HallOfFameFile.h"
+#include "files/LeagueKey.h"
 #include "files/LeagueLock.h"
+#include "files/LeagueSettingsFile.h"
 #include "files/PlayerFile.h"
 
 namespace ehoardy::files {
@@ -40,6 +43,27 @@ rules::InspectedFile inspect(Folder folder, const std::string& name) {
     return found;
 }
 
+// The league of boards' settings, key and kept standings, where its settings are there.
+void inspectExchange(Folder folder, rules::InspectedLeague& league) {
+    if (platform::Files::kindAt(leagueSettingsName) == platform::Files::NameKind::nothing) return;
+    league.exchangeSetUp = true;
+    // A file that cannot be read is a fault to report, as the league's own files are.
+    auto reasonOf = [&](auto read) -> std::string {
+        try {
+            return read();
+        } catch (const trap::DeferredFailure& failure) {
+            return failure.detail;
+        } catch (const platform::StepFailure& failure) {
+            return failure.detail;
+        }
+    };
+    league.exchangeSettingsError = reasonOf([&] { return readLeagueSettings(folder).error; });
+    league.exchangeKeyError = reasonOf([&] { return readKey(folder).error; });
+    for (const char* name :
+         {exchange_files::boardFile, exchange_files::leagueFile, exchange_files::championsFile})
+        league.exchangeKept.push_back({name, inspect(folder, name)});
+}
+
 }  // namespace
 
 rules::InspectedLeague inspectLeague(Folder folder) {
@@ -54,6 +78,7 @@ rules::InspectedLeague inspectLeague(Folder folder) {
             auto leftovers = platform::Files::leftoversOf(name);
             league.leftovers.insert(league.leftovers.end(), leftovers.begin(), leftovers.end());
         }
+        inspectExchange(folder, league);
         return league;
     });
 }

@@ -36,8 +36,9 @@ rules::BoardStandings readOwnStandings(Folder folder, PlayerFile& players, rules
     standings.header.sender = config.address;
     standings.boardName = config.boardName;
     underLeagueLock(folder, Section::ownStandings, [&] {
-        standings.header.month = rules::boardMonthOf(today, newestEntry(folder));
         players.rankHeldReadOnly(league);
+        standings.header.month =
+            rules::boardMonthOf(today, newestEntry(folder), rules::newestDate(league.ranking));
     });
     standings.players.clear();
     standings.players.reserve(static_cast<size_t>(std::max<int>(0, league.playerCount)));

@@ -1,6 +1,8 @@
 // The faults of a league's files, in words a sysop understands.
 #include "rules/LeagueCheck.h"
 
+#include "rules/LeagueFile.h"
+
 #include <array>
 #include <chrono>
 #include <string_view>
@@ -308,6 +310,28 @@ std::string rolloverCopyFault(const InspectedLeague& league) {
            "it. Nothing to do, or remove it.";
 }
 
+std::vector<std::string> exchangeFaults(const InspectedLeague& league) {
+    std::vector<std::string> faults;
+    if (!league.exchangeSetUp) return faults;
+    if (!league.exchangeSettingsError.empty())
+        faults.push_back(league.exchangeSettingsError +
+                         ": mend it; hoardy-league exchange does nothing until then.");
+    if (!league.exchangeKeyError.empty())
+        faults.push_back(league.exchangeKeyError +
+                         "; hoardy-league exchange sends nothing until then.");
+    for (const InspectedLeague::KeptFile& kept : league.exchangeKept) {
+        if (kept.file.state == State::missing) continue;
+        std::string fault = stateFault(kept.name.c_str(), kept.file);
+        if (fault.empty() && completenessOf(kept.file.bytes) != Completeness::complete)
+            fault = kept.name +
+                    " is cut short or is no file of the league (a crash or a full disk during a "
+                    "write, or an outside program): restore it from a backup made by "
+                    "hoardy-league backup.";
+        if (!fault.empty()) faults.push_back(fault);
+    }
+    return faults;
+}
+
 std::vector<std::string> leagueFaults(const InspectedLeague& league) {
     std::vector<std::string> faults;
     auto add = [&](const std::vector<std::string>& more) {
@@ -333,6 +357,7 @@ std::vector<std::string> leagueFaults(const InspectedLeague& league) {
         faults.push_back(leftover +
                          " is left from a change that was cut short (its process has ended): "
                          "the league is whole without it. Remove it.");
+    add(exchangeFaults(league));
     return faults;
 }
 

@@ -22,6 +22,17 @@ struct InspectedLeague {
     InspectedFile rolloverCopy;   // hoardy.tmp
     // Temporary files of replacements that a process which has ended left behind.
     std::vector<std::string> leftovers;
+
+    // The league of boards, where its settings are there: why the settings or the key cannot
+    // be used (empty when they can), and the exchange's kept files of standings.
+    bool exchangeSetUp = false;
+    std::string exchangeSettingsError;
+    std::string exchangeKeyError;
+    struct KeptFile {
+        std::string name;
+        InspectedFile file;
+    };
+    std::vector<KeptFile> exchangeKept;
 };
 
 // Every fault, one line each, in the order of the files above; none when all is sound.
@@ -31,6 +42,7 @@ std::vector<std::string> leagueFaults(const InspectedLeague& league);
 std::vector<std::string> playerFileFaults(const std::string& bytes);
 std::vector<std::string> hallOfFameFaults(const std::string& bytes);
 std::vector<std::string> configurationFaults(const std::string& bytes);
+std::vector<std::string> exchangeFaults(const InspectedLeague& league);
 // A leftover hall-of-fame copy "hoardy.tmp": what it is, beside the player file or not.
 std::string rolloverCopyFault(const InspectedLeague& league);
 

@@ -2,6 +2,7 @@
 #include "rules/LeagueMonths.h"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 namespace ehoardy::rules {
@@ -19,10 +20,19 @@ YearMonth monthOf(const CalendarDate& date) {
     return {date.year, date.month};
 }
 
-YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest) {
+YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest,
+                       std::string_view newestPlayed) {
     YearMonth thisMonth = monthOf(today);
     if (!newest || monthArchived(today.month, *newest)) return thisMonth;
-    return thisMonth.previous();
+    char todayText[16];
+    std::snprintf(todayText, sizeof todayText, "%02d-%02d-%04d", today.month, today.day,
+                  today.year);
+    LeagueMonth league = leagueMonthAgainst(todayText, *newest, newestPlayed);
+    // mm-yyyy; a month field that names no month leaves last month, as the month check's
+    // rollover takes it for a past one.
+    const std::string& known = league.monthAndYear;
+    if (known.size() < 7 || known[2] != '-') return thisMonth.previous();
+    return {std::stoi(known.substr(3)), std::stoi(known.substr(0, 2))};
 }
 
 MonthStanding monthStanding(const YearMonth& month, const CalendarDate& today) {

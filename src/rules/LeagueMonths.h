@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "rules/HallOfFame.h"
 #include "rules/LeagueStandings.h"
@@ -20,10 +21,13 @@ YearMonth monthOf(const CalendarDate& date);
 // Days of grace after a month's end in which its table still takes a board's files.
 constexpr int openDaysAfterMonth = 7;
 
-// The month a board's player file is of, by the newest entry of its hall of fame: this month
-// once last month is archived (or while the hall of fame has no entry); else the players are
-// still last month's, whose champion the board's next month check archives.
-YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest);
+// The month a board's player file is of, as the door's own month check sees it: this month
+// once last month is archived (or while the hall of fame has no entry); else the league's
+// month, the one after the newest entry's, in the year the newest date a player played
+// (`newestPlayed`, mm-dd-yyyy, empty when none) puts it: a month past whose champion the
+// board's next month check archives, or a month ahead of a clock that is behind the league.
+YearMonth boardMonthOf(const CalendarDate& today, const std::optional<HallOfFameEntry>& newest,
+                       std::string_view newestPlayed);
 
 // Where a month stands for the coordinator on `today`.
 enum class MonthStanding {

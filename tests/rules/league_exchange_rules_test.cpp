@@ -399,19 +399,31 @@ TEST(LeagueMonths, TheBoardsMonthAndTheCoordinatorsTables) {
     struct BoardCase {
         CalendarDate today;
         std::optional<std::string> newestMonth;  // of the hall of fame's newest entry
+        std::string newestPlayed;                // the player file's newest date
         YearMonth expected;
     };
     const std::vector<BoardCase> boards = {
-        {{2026, 6, 10}, "5", {2026, 6}},         {{2026, 6, 1}, "4", {2026, 5}},
-        {{2026, 6, 1}, std::nullopt, {2026, 6}}, {{2027, 1, 3}, "12", {2027, 1}},
-        {{2027, 1, 3}, "11", {2026, 12}},        {{2026, 6, 1}, "1", {2026, 5}},
-        {{2026, 6, 2}, " 5", {2026, 6}},  // the seed's leading blank
+        {{2026, 6, 10}, "5", "", {2026, 6}},
+        {{2026, 6, 1}, "4", "05-31-2026", {2026, 5}},
+        {{2026, 6, 1}, std::nullopt, "", {2026, 6}},
+        {{2027, 1, 3}, "12", "", {2027, 1}},
+        {{2027, 1, 3}, "11", "12-30-2026", {2026, 12}},
+        {{2026, 6, 1}, "1", "", {2026, 2}},   // no run since February: its players are February's
+        {{2026, 6, 2}, " 5", "", {2026, 6}},  // the seed's leading blank
+        // Months without a run: the players are of the month after the newest entry.
+        {{2026, 5, 2}, "2", "03-30-2026", {2026, 3}},
+        // A clock behind the league: the league's month is ahead of today's.
+        {{2026, 5, 14}, "5", "06-03-2026", {2026, 6}},
+        {{2027, 1, 3}, "1", "02-10-2027", {2027, 2}},
+        // A month field that names no month: last month, as the rollover takes it.
+        {{2026, 6, 1}, "13", "", {2026, 5}},
     };
     for (const BoardCase& c : boards) {
         std::optional<HallOfFameEntry> newest;
         if (c.newestMonth) newest = HallOfFameEntry{*c.newestMonth, "Nobody", "0"};
-        EXPECT_EQ(boardMonthOf(c.today, newest), c.expected)
-            << c.today.year << "-" << c.today.month << " newest " << c.newestMonth.value_or("none");
+        EXPECT_EQ(boardMonthOf(c.today, newest, c.newestPlayed), c.expected)
+            << c.today.year << "-" << c.today.month << " newest " << c.newestMonth.value_or("none")
+            << " played " << c.newestPlayed;
     }
 
     struct MonthCase {

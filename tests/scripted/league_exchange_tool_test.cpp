@@ -103,6 +103,45 @@ TEST_F(ABoard, TheKeyIsMadeOnceReadableByItsOwnerAloneAndNeverShown) {
     EXPECT_EQ(garbage.err, "hoardy-league: hoardy-league.key is not a key of this program\n");
 }
 
+// The check reads the league of boards' files too: the settings, the key and the standings kept.
+TEST_F(ABoard, TheCheckFindsWhatTheExchangeCannotUse) {
+    auto check = [&] { return run({"check"}); };
+    RunResult r = check();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out,
+              "hoardy-league.key is missing: make this board's key with hoardy-league key; "
+              "hoardy-league exchange sends nothing until then.\n");
+
+    ASSERT_EQ(run({"key"}).exitCode, 0);
+    ASSERT_EQ(run({"exchange"}).exitCode, 0);
+    r = check();
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+
+    const std::string kept = game.read("exchange/board.hlg");
+    game.write("exchange/board.hlg", kept.substr(0, kept.size() / 2));
+    fs::permissions(game.file("hoardy-league.key"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    game.write("hoardy-league.ini", "[league]\nnumber = seven\n");
+    r = check();
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string expected[] = {
+        "hoardy-league.ini line 2: ",
+        "hoardy-league.key may be read by others than its owner: chmod 600 hoardy-league.key; "
+        "hoardy-league exchange sends nothing until then.\n",
+        "exchange/board.hlg is cut short or is no file of the league (a crash or a full disk "
+        "during a write, or an outside program): restore it from a backup made by "
+        "hoardy-league backup.\n"};
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        size_t found = r.out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\nin\n" << r.out;
+        if (found != std::string::npos) at = found + line.size();
+    }
+    EXPECT_EQ(game.read("exchange/board.hlg"), kept.substr(0, kept.size() / 2))
+        << "changes nothing";
+}
+
 TEST_F(ABoard, ExchangeAndStandingsNeedTheSettingsAndTheKey) {
     struct Case {
         const char* what;

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "rules/LeagueFileName.h"
+#include "scripted/LeagueTool.h"
 #include "scripted/ScriptedRun.h"
 #include "support/CallerFiles.h"
 #include "support/Desktop.h"
@@ -152,6 +156,43 @@ TEST(SystemLog, EveryRecordGoesToTheSystemsLogAndToStandardError) {
                 << c.what;
         }
     }
+}
+
+// The league tool's records (a file of the exchange refused) reach the system's log too; its
+// standard error keeps to its own one-line messages.
+TEST(SystemLog, TheLeagueToolsRefusalsGoToTheSystemsLog) {
+    if (!canRun()) GTEST_SKIP() << "root and unshare are needed for a /dev/log of the test's own";
+    GameFolder folder;
+    TempFolder mail{TempFolder::Enter::no, "ehoardy-mail"};
+    std::filesystem::create_directories(mail.path() / "out");
+    std::filesystem::create_directories(mail.path() / "in");
+    folder.write("hoardy-league.ini",
+                 "[league]\nnumber = 7\nname = Dice Net League\ncoordinator = 21:1/100\n"
+                 "coordinator-key = AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQE=\n"
+                 "[board]\naddress = 21:1/101\nname = The Dice Pit\n[mailer]\noutbound = " +
+                     (mail.path() / "out").string() +
+                     "\ninbound = " + (mail.path() / "in").string() + "\n");
+    ASSERT_EQ(runTool(folder, {"key"}).exitCode, 0);
+    // A file of the coordinator's name that holds three bytes of nothing.
+    const std::string name = rules::leagueFileName(7, {21, 1, 100, 0}, 1);
+    {
+        std::ofstream junk(mail.path() / "in" / name, std::ios::binary);
+        junk << "HLG";
+    }
+    SystemLog log;
+    ASSERT_TRUE(log.bound());
+    RunResult r = folder.run({log.path(), HOARDY_LEAGUE_BINARY, "exchange"}, "",
+                             {{"EHOARDY_CLOCK", "2026-05-15 12:00:00"}}, withSystemLog());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> messages = log.messages();
+    ASSERT_EQ(messages.size(), 1u) << joined(messages);
+    EXPECT_NE(messages[0].find(" hoardy-league["), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("League file " + name + " refused: not a file of the league"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(r.err.find("refused"), std::string::npos) << r.err;
+    EXPECT_NE(folder.read("ehoerror.log").find("refused: not a file of the league"),
+              std::string::npos);
 }
 
 // Standard error on the same open file as the caller's screen (a board that gives the door
