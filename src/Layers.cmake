@@ -68,7 +68,7 @@ ehoardy_layer(rules
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
         NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
         RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
-        TurnRules.cpp Usage.cpp
+        TurnRules.cpp Usage.cpp WebPages.cpp
     USES shared
     LINKS ehoardy_shared)
 
@@ -82,7 +82,7 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp
+        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp WebPageFiles.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

@@ -37,6 +37,7 @@ void Ranking::put(int recordIndex, const uint8_t* record) {
     entry.date.assign({text + PlayerRecord::dateAt, PlayerRecord::dateWidth});
     entry.score = PlayerRecord::int32At(record, PlayerRecord::scoreAt);
     entry.wonLost = PlayerRecord::int32At(record, PlayerRecord::wonLostAt);
+    entry.daysPlayed = PlayerRecord::int16At(record, PlayerRecord::daysPlayedAt);
     keys_[static_cast<size_t>(recordIndex)] = sortKey(entry.score);
 }
 

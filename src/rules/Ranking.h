@@ -1,5 +1,5 @@
-// The month's players ranked by score: one entry a rank from 1, holding the name, score, date
-// and games of the player at that rank.
+// The month's players ranked by score: one entry a rank from 1, holding the name, score, date,
+// games and days played of the player at that rank.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ class Ranking {
         FixedText<PlayerRecord::dateWidth> date;
         int32_t score = 0;
         int32_t wonLost = 0;
+        int16_t daysPlayed = 0;
     };
 
     // Index 0 unused; 1 .. size. Entries of a table just sized are empty (empty texts, 0).

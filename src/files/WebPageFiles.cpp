@@ -1,0 +1,32 @@
+// Reading this board's standings for its page, and writing the pages.
+#include "files/WebPageFiles.h"
+
+#include "files/HallOfFameFile.h"
+#include "files/LeagueLock.h"
+
+namespace ehoardy::files {
+
+rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rules::League& league,
+                                         rules::CalendarDay today) {
+    rules::BoardPageFacts facts;
+    facts.madeOn = today;
+    underLeagueLock(folder, Section::ranking, [&] {
+        players.rankHeld(league);
+        facts.hallOfFame = readEntries(folder, Section::hallOfFameRead);
+    });
+    facts.standings = rules::boardStandingsOf(league.ranking, league.playerCount);
+    return facts;
+}
+
+void writeWebPages(Folder folder, const std::string& webFolder, const rules::BoardPageFacts& board,
+                   const rules::LeaguePageFacts* league) {
+    std::string at = webFolder.empty() || webFolder.back() == '/' ? webFolder : webFolder + "/";
+    auto write = [&](const char* name, std::string_view bytes) {
+        folder.guarded(Section::bulletins, [&] { folder.files.replace(at + name, bytes); });
+    };
+    write(rules::webStylesheetName, rules::webStylesheetText());
+    write(rules::boardPageName, rules::boardPageText(board));
+    if (league) write(rules::leaguePageName, rules::leaguePageText(*league));
+}
+
+}  // namespace ehoardy::files
