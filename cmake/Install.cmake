@@ -12,6 +12,9 @@ set(EHOARDY_INSTALLED_PROGRAMS ehoardy)
 if(TARGET hoardy)
     list(APPEND EHOARDY_INSTALLED_PROGRAMS hoardy)
 endif()
+if(TARGET hoardy-league)
+    list(APPEND EHOARDY_INSTALLED_PROGRAMS hoardy-league)
+endif()
 
 # What the install takes its files from: `make run` and `make install` build this alone.
 add_custom_target(game_programs)

@@ -44,8 +44,8 @@ ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
         MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
-        QuietStandardError.cpp SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp
-        Trace.cpp WindowSize.cpp
+        QuietStandardError.cpp ScreenlessPlatform.cpp ScreenlessPlatformFactory.cpp
+        SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
@@ -53,6 +53,7 @@ ehoardy_layer(platform
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
+        script/ScriptedScreenlessPlatform.cpp
         sdl/SdlDisplay.cpp sdl/SdlLibrary.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -66,9 +67,9 @@ ehoardy_layer(rules
         DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
         DropFileFormats.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
-        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerRecord.cpp
-        RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp TerminalCodes.cpp
-        TurnRules.cpp Usage.cpp WebPages.cpp
+        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerListing.cpp
+        PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp
+        TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp WebPages.cpp
     USES shared
     LINKS ehoardy_shared)
 
@@ -82,7 +83,8 @@ ehoardy_layer(trap
 ehoardy_layer(files
     SOURCES
         BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp WebPageFiles.cpp
+        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp ToolRun.cpp
+        WebPageFiles.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

@@ -15,6 +15,7 @@
 #include "session/ProgramPath.h"
 #include "session/Run.h"
 #include "session/StartUp.h"
+#include "shared/ProgramVersion.h"
 
 using namespace ehoardy;
 
@@ -31,8 +32,13 @@ rules::Caller readCaller(platform::line::LinePlatform& p) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     platform::openClosedStandardStreams();
+    // The one command line of its own; every other is the board's, which the program ignores.
+    if (asksForVersion(argc, argv)) {
+        std::puts(versionLine("hoardy").c_str());
+        return 0;
+    }
     // A write past the file-size limit or into a closed pipe fails as a step; the board
     // hanging up (SIGHUP) or ending the node (SIGTERM) is the caller leaving.
     platform::ignoreFileSizeAndPipeSignals();

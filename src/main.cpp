@@ -11,11 +11,16 @@
 #include "rules/CommandLine.h"
 #include "session/ProgramPath.h"
 #include "session/Run.h"
+#include "shared/ProgramVersion.h"
 
 using namespace ehoardy;
 
 int main(int argc, char** argv) {
     platform::openClosedStandardStreams();
+    if (asksForVersion(argc, argv)) {
+        std::puts(versionLine("ehoardy").c_str());
+        return 0;
+    }
     // A write past the file-size limit or into a closed pipe goes to the error trap as a
     // failed step instead of killing the run half-way through a file.
     platform::ignoreFileSizeAndPipeSignals();

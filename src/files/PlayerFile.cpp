@@ -132,8 +132,12 @@ void PlayerFile::writeCaller(rules::League& league, Section section) {
 }
 
 bool PlayerFile::readRanking(rules::League& league) {
-    rules::Ranking& ranking = league.ranking;
     platform::File file = open(league);
+    return rankRecords(file, league);
+}
+
+bool PlayerFile::rankRecords(platform::File& file, rules::League& league) {
+    rules::Ranking& ranking = league.ranking;
     ranking.sizeForRecords(league.playerCount);
     return folder_.guarded(Section::ranking, [&] {
         chunks_.forEach(
@@ -159,6 +163,20 @@ void PlayerFile::loadRanking(rules::League& league) {
 
 void PlayerFile::rankHeld(rules::League& league) {
     sortRanking(league, readRanking(league));
+}
+
+void PlayerFile::loadRankingReadOnly(rules::League& league) {
+    bool read = underLeagueLock(folder_, Section::ranking, [&] {
+        league.playerCount = 0;
+        if (!platform::Files::nameTaken(playerFileName)) return false;
+        platform::File file = folder_.guarded(Section::ranking, [&] {
+            platform::File opened = folder_.files.openRead(playerFileName, platform::Links::refuse);
+            league.playerCount = rules::playerCountOf(opened.length());
+            return opened;
+        });
+        return rankRecords(file, league);
+    });
+    sortRanking(league, read);
 }
 
 }  // namespace ehoardy::files

@@ -41,6 +41,9 @@ class PlayerFile {
     void loadRanking(rules::League& league);
     // The same inside a step that holds the league's lock already.
     void rankHeld(rules::League& league);
+    // The same for a program that changes nothing (the league tool): the file opened for
+    // reading only, and a missing one ranks nobody and is not made.
+    void loadRankingReadOnly(rules::League& league);
 
     // The parts of those steps, inside a step that holds the league's lock.
     //
@@ -61,6 +64,8 @@ class PlayerFile {
     int findByName(platform::File& file, int count, const std::string& key,
                    rules::PlayerRecord& record);
     bool readRanking(rules::League& league);
+    // Every record of the open `file` into the ranking tables, unsorted.
+    bool rankRecords(platform::File& file, rules::League& league);
     void sortRanking(rules::League& league, bool read);
 
     Folder folder_;

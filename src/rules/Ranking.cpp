@@ -35,9 +35,9 @@ void Ranking::put(int recordIndex, const uint8_t* record) {
     const char* text = reinterpret_cast<const char*>(record);
     entry.name.assign({text + PlayerRecord::nameAt, PlayerRecord::nameWidth});
     entry.date.assign({text + PlayerRecord::dateAt, PlayerRecord::dateWidth});
+    entry.daysPlayed = PlayerRecord::int16At(record, PlayerRecord::daysPlayedAt);
     entry.score = PlayerRecord::int32At(record, PlayerRecord::scoreAt);
     entry.wonLost = PlayerRecord::int32At(record, PlayerRecord::wonLostAt);
-    entry.daysPlayed = PlayerRecord::int16At(record, PlayerRecord::daysPlayedAt);
     keys_[static_cast<size_t>(recordIndex)] = sortKey(entry.score);
 }
 

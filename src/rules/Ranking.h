@@ -1,5 +1,5 @@
 // The month's players ranked by score: one entry a rank from 1, holding the name, score, date,
-// games and days played of the player at that rank.
+// days played and games of the player at that rank.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,10 @@ class Ranking {
     struct Entry {
         FixedText<PlayerRecord::nameWidth> name;  // 25 characters, trailing blanks kept
         FixedText<PlayerRecord::dateWidth> date;
+        // In the room the texts leave before the numbers: the entry stays 48 bytes.
+        int16_t daysPlayed = 0;
         int32_t score = 0;
         int32_t wonLost = 0;
-        int16_t daysPlayed = 0;
     };
 
     // Index 0 unused; 1 .. size. Entries of a table just sized are empty (empty texts, 0).
@@ -43,5 +44,6 @@ class Ranking {
     std::vector<uint32_t> order_;
     std::vector<uint32_t> spareOrder_;
 };
+static_assert(sizeof(Ranking::Entry) == 48);
 
 }  // namespace ehoardy::rules

@@ -81,8 +81,9 @@ ErrorAction ErrorTrap::log(int errorNumber, Section section) {
     return action;
 }
 
-ErrorAction ErrorTrap::handle(int errorNumber, Section section) {
+ErrorAction ErrorTrap::handle(int errorNumber, Section section, std::string_view detail) {
     if (inTrap_) endAtOnce("A second failure while handling an error.");
+    lastFailure_ = {errorNumber, section, std::string(detail)};
     struct Inside {
         bool& inTrap;
         explicit Inside(bool& flag) : inTrap(flag) { inTrap = true; }
@@ -104,6 +105,7 @@ ErrorAction ErrorTrap::handle(int errorNumber, Section section) {
     }
     ErrorAction action = log(errorNumber, section);
     if (action != ErrorAction::fatal) return action;
+    if (!host_.hasScreen()) throw platform::RunEnd{1};
     host_.clearPlain();
     host_.printPlain("An unrecoverable error has occured!");
     platform_.console().bell();

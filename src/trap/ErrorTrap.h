@@ -40,6 +40,10 @@ class TrapHost {
     virtual void writeHandOff() = 0;
     // Starts the remote edition in place of this program; returns only when it cannot.
     virtual void startRemoteEdition() = 0;
+    // A program without a screen (the league tool) has nobody to show the fatal message to or
+    // to wait for: its fatal end comes right after the log record, and its entry says what
+    // failed, from `ErrorTrap::lastFailure`.
+    virtual bool hasScreen() const { return true; }
 };
 
 class ErrorTrap {
@@ -52,8 +56,8 @@ class ErrorTrap {
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
     // Returns Retry or Skip; every other outcome (the hand-off of a console that cannot show
-    // the graphics mode, the fatal end) does not return.
-    ErrorAction handle(int errorNumber, Section section);
+    // the graphics mode, the fatal end) does not return. `detail` says what failed in words.
+    ErrorAction handle(int errorNumber, Section section, std::string_view detail = {});
     // Classifies a failure and writes the log record where one is due.
     ErrorAction log(int errorNumber, Section section);
 
@@ -62,6 +66,9 @@ class ErrorTrap {
 
     // A whole step is running: the guards inside it carry their failures out of it.
     bool deferring() const { return wholeSteps_ > 0; }
+
+    // The failure the trap last handled.
+    const DeferredFailure& lastFailure() const { return lastFailure_; }
 
   private:
     friend class WholeStep;
@@ -75,6 +82,7 @@ class ErrorTrap {
     int16_t retryCount_ = 0;
     bool inTrap_ = false;
     int wholeSteps_ = 0;
+    DeferredFailure lastFailure_;
 };
 
 // While it lives, the trap's guards defer their failures.
@@ -101,7 +109,7 @@ auto guarded(ErrorTrap& trap, Section section, Step&& step) {
         } catch (const platform::StepFailure& failure) {
             if (trap.deferring())
                 throw DeferredFailure{failure.errorNumber, section, failure.detail};
-            if (trap.handle(failure.errorNumber, section) == ErrorAction::skip) {
+            if (trap.handle(failure.errorNumber, section, failure.detail) == ErrorAction::skip) {
                 if constexpr (std::is_void_v<Result>)
                     return;
                 else
@@ -129,7 +137,7 @@ auto guardedWhole(ErrorTrap& trap, Section section, Step&& step) {
         } catch (const platform::StepFailure& failure) {
             failed = {failure.errorNumber, section, failure.detail};
         }
-        if (trap.handle(failed.errorNumber, failed.section) == ErrorAction::skip) {
+        if (trap.handle(failed.errorNumber, failed.section, failed.detail) == ErrorAction::skip) {
             if constexpr (std::is_void_v<Result>)
                 return;
             else

@@ -4,31 +4,22 @@
 
 #include <stdexcept>
 
+#include "support/GameScripts.h"
+
 namespace ehoardy::fault {
+
+using test::computerWinsGame;
+using test::intoGame;
+using test::noHighScoresNoHallOfFame;
+using test::playAgainNo;
+using test::playerWinsGame;
+using test::winningRun;
 
 namespace {
 
 uint32_t day(int d) {
     return 1u << (d - 1);
 }
-
-const std::string nineOnes = "dice 1 1 1 1 1 1 1 1 1\n";
-
-std::string selectAll(const char* endKey) {
-    return std::string("until Make your selection(s)\nkey A\nkey ") + endKey + "\n";
-}
-
-// Into a game from the name entry; the coin decides who begins (above 0.5 the player).
-std::string intoGame(const std::string& name, const char* coin) {
-    return "type " + name + "\nuntil Select:\ndraw " + coin + "\nkey 1\n";
-}
-
-const std::string noHighScoresNoHallOfFame =
-    "until Game over. View High Scores? (Y/n)\nkey N\nuntil View Hall of Fame? (y/N)\nkey N\n";
-
-// The computer's win: nine 1s three times, then three 1s past the line.
-const std::string computerWinsGame =
-    nineOnes + nineOnes + nineOnes + "dice 1 1 1 5 2 2 3 3 4\nuntil I win! I win!\n";
 
 std::string crlfLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -38,8 +29,6 @@ std::string crlfLines(const std::vector<std::string>& lines) {
 }
 
 const std::vector<FameEntry> history = {{"3", "Max Bell", "9,000"}, {"4", "Zoe Ray", "7,500"}};
-
-const std::string playAgainNo = "until Play again? (Y/n)\nkey N\n";
 
 // Twelve champions, May of last year to April.
 std::vector<FameEntry> twelveChampions() {
@@ -150,16 +139,6 @@ std::string nextRunScript() {
            "dice 1 2 2 3 3 4 4 6 6\nuntil Make your selection(s)\nkey Q\n"
            "until forfeit game\nkey Y\n" +
            noHighScoresNoHallOfFame;
-}
-
-std::string playerWinsGame() {
-    return nineOnes + selectAll("Enter") + "until Lucky!\nkey R\n" + nineOnes + selectAll("Enter") +
-           "until Lucky!\nkey R\n" + nineOnes + selectAll("Enter") + "until Lucky!\nkey R\n" +
-           "dice 1 1 1 2 2 3 3 4 6\n" + selectAll("E") + "until You beat me, human!\n";
-}
-
-std::string winningRun(const std::string& typedName) {
-    return intoGame(typedName, "0.9") + playerWinsGame() + playAgainNo + noHighScoresNoHallOfFame;
 }
 
 std::string doorSys(const std::string& port, const std::string& baud, const std::string& name) {

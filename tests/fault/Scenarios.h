@@ -37,11 +37,6 @@ const Scenario& scenario(const std::string& name);
 extern const std::string nextRunPlayer;
 std::string nextRunScript();
 
-// A game of the player's that wins with one long turn: 5000 points and one win booked.
-std::string playerWinsGame();
-// A whole run of a local player typed as `typedName`: one game won, no second game, no
-// high scores or hall of fame, the farewell and the bulletins.
-std::string winningRun(const std::string& typedName);
 // A DOOR.SYS of a caller on `port` at `baud`.
 std::string doorSys(const std::string& port, const std::string& baud, const std::string& name);
 // Two months of champions, March and April.

@@ -13,12 +13,14 @@
 #include "fault/LeagueChecks.h"
 #include "fault/Nodes.h"
 #include "fault/Scenarios.h"
+#include "support/GameScripts.h"
 
 namespace ehoardy::fault {
 namespace {
 
 namespace fs = std::filesystem;
 using test::GameFolder;
+using test::winningRun;
 
 constexpr int nodeCount = 8;
 const std::string mayClock = "2026-05-31 23:00:00";

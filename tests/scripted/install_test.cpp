@@ -91,6 +91,8 @@ TEST(Install, LaysOutAReadyGameFolder) {
                                          "man/man6/ehoardy.6",
                                          "man/man6/hoardy.6"};
     if (fs::exists(fs::path(EHOARDY_BUILD_DIR) / "hoardy")) expected.push_back("hoardy");
+    if (fs::exists(fs::path(EHOARDY_BUILD_DIR) / "hoardy-league"))
+        expected.push_back("hoardy-league");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listing(game), expected);
 
