@@ -2,12 +2,14 @@
 // game folder it is started in, each step on the league under the league's lock.
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/ToolRun.h"
+#include "files/WebPageFiles.h"
 #include "platform/ProgramEnd.h"
 #include "platform/RunEnd.h"
 #include "platform/ScreenlessPlatformFactory.h"
@@ -49,6 +51,21 @@ int players(files::ToolRun& run, const rules::CommandMatch& match) {
     return done;
 }
 
+// The standings pages in the folder DIR, which the web server serves: this board's, and the
+// league of boards' when it is set up.
+int web(files::ToolRun& run, const rules::CommandMatch& match) {
+    const std::string& webFolder = match.operands.at(0);
+    std::error_code error;
+    if (!std::filesystem::is_directory(webFolder, error)) {
+        say(webFolder + " is not a folder: make it first (the web server's folder for the pages)");
+        return refused;
+    }
+    rules::BoardPageFacts board = files::readBoardPageFacts(
+        run.folder(), run.playerFile, run.league, rules::calendarDayOf(run.platform.date()));
+    files::writeWebPages(run.folder(), webFolder, board, nullptr);
+    return done;
+}
+
 // The table of commands: a new command is a row here and a function above.
 struct Command {
     rules::CommandSyntax syntax;
@@ -57,6 +74,7 @@ struct Command {
 
 const Command commands[] = {
     {{"players", "", "--tsv"}, players},
+    {{"web", "DIR", ""}, web},
 };
 
 void printUsage() {

@@ -1,6 +1,8 @@
 // Reading this board's standings for its page, and writing the pages.
 #include "files/WebPageFiles.h"
 
+#include <vector>
+
 #include "files/HallOfFameFile.h"
 #include "files/LeagueLock.h"
 
@@ -10,9 +12,11 @@ rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rul
                                          rules::CalendarDay today) {
     rules::BoardPageFacts facts;
     facts.madeOn = today;
-    underLeagueLock(folder, Section::ranking, [&] {
-        players.rankHeld(league);
-        facts.hallOfFame = readEntries(folder, Section::hallOfFameRead);
+    players.loadRankingReadOnly(league);
+    facts.hallOfFame = underLeagueLock(folder, Section::hallOfFameRead, [&] {
+        if (!platform::Files::nameTaken(hallOfFameName))
+            return std::vector<rules::HallOfFameEntry>{};
+        return readEntries(folder, Section::hallOfFameRead);
     });
     facts.standings = rules::boardStandingsOf(league.ranking, league.playerCount);
     return facts;
@@ -22,7 +26,7 @@ void writeWebPages(Folder folder, const std::string& webFolder, const rules::Boa
                    const rules::LeaguePageFacts* league) {
     std::string at = webFolder.empty() || webFolder.back() == '/' ? webFolder : webFolder + "/";
     auto write = [&](const char* name, std::string_view bytes) {
-        folder.guarded(Section::bulletins, [&] { folder.files.replace(at + name, bytes); });
+        folder.guarded(Section::webPages, [&] { folder.files.replace(at + name, bytes); });
     };
     write(rules::webStylesheetName, rules::webStylesheetText());
     write(rules::boardPageName, rules::boardPageText(board));

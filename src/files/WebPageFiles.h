@@ -19,7 +19,7 @@ rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rul
                                          rules::CalendarDay today);
 
 // Writes the stylesheet, `index.html` and, when `league` is given, `league.html` into the
-// folder `folder` (section 400), each replaced whole (a temporary file beside it, flushed,
+// folder `webFolder` (section 700), each replaced whole (a temporary file beside it, flushed,
 // renamed over it), so that the web server never serves half a page; the stylesheet first,
 // so that no new page names a stylesheet that is not there yet.
 void writeWebPages(Folder folder, const std::string& webFolder, const rules::BoardPageFacts& board,

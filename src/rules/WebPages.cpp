@@ -47,7 +47,7 @@ a { color: #ffff55; }
   main { padding: 0.4rem; }
   table.six tr { display: grid; grid-template-columns: 3.5rem 1fr 1fr 1fr;
     border-top: 1px solid #003300; }
-  table.six tr.group { display: block; }
+  table.six tr.group, table.six tr.group th { display: block; }
   table.six th, table.six td { padding: 0.05rem 0.2rem; }
   table.six :is(th, td):nth-child(2) { grid-column: 2 / 4; }
   table.six :is(th, td):nth-child(n + 4) { grid-row: 2; }
@@ -225,6 +225,14 @@ std::string htmlFromSetting(std::string_view text) {
     std::string out;
     appendEscaped(out, text);
     return out;
+}
+
+CalendarDay calendarDayOf(std::string_view storedDate) {
+    auto field = [&](size_t at, size_t length) {
+        if (storedDate.size() < at + length) return 0;
+        return wholeNumber(storedDate.substr(at, length)).value_or(0);
+    };
+    return {field(6, 4), field(0, 2), field(3, 2)};
 }
 
 std::vector<BoardStanding> boardStandingsOf(const Ranking& ranking, int players) {

@@ -24,6 +24,9 @@ struct CalendarDay {
     int day = 0;
 };
 
+// The day of a date as the game stores it (mm-dd-yyyy); the fields that are no number read 0.
+CalendarDay calendarDayOf(std::string_view storedDate);
+
 // One player of this board's month, as the player file holds the texts: the name in code
 // page 437 (trailing blanks allowed), the last date as stored.
 struct BoardStanding {

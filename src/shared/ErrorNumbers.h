@@ -51,6 +51,7 @@ enum class Section : int {
     hallOfFameScreen = 335,  // the hall of fame read for its screen
     ranking = 370,           // the player file read for the ranking
     bulletins = 400,         // the two bulletins written
+    webPages = 700,          // the league tool's standings pages written for the web server
 };
 
 constexpr int sectionNumber(Section section) {
