@@ -15,6 +15,7 @@
 #include "rules/PlayerRecord.h"
 #include "scripted/ScriptedRun.h"
 #include "support/BrowserRun.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace ehoardy::test {
@@ -80,6 +81,55 @@ TEST(WebDoorPage, ACallerPlaysInTheBrowserUntilTheTabCloses) {
     auto record = rules::PlayerRecord::decode(reinterpret_cast<const uint8_t*>(players.data()));
     EXPECT_EQ(record.name, "Webtester" + std::string(16, ' '));
     EXPECT_EQ(record.gamesToday, 1);
+}
+
+// The sample script alone, as websocketd starts it: a connection without the web server's user,
+// or with a user name that cannot be a player's, is refused before the door starts; a caller
+// it takes plays (here the connection is already gone) and leaves no drop file behind.
+TEST(WebDoorPage, TheScriptTakesOnlyTheAuthenticatedUsersName) {
+    struct Case {
+        std::string user;
+        std::string said;  // what the connection is sent; empty: the door plays
+    };
+    const std::string logOn =
+        "Log on to the board's web site first: this door plays as your user.\r\n";
+    const std::string notAName = "This user name cannot be a player's name.\r\n";
+    const Case cases[] = {
+        {"", logOn},
+        {"ann\nlee", notAName},  // a line end would add lines to the drop file
+        {"ann;id", notAName},
+        {"$(id)", notAName},
+        {"ann\\", notAName},
+        {std::string(26, 'a'), "This user name is longer than a player's name may be.\r\n"},
+        {"ann lee", ""},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        folder.addRemoteEdition();
+        fs::copy_file(EHOARDY_BINARY, folder.file("ehoardy"), fs::copy_options::overwrite_existing);
+        TempFolder drops(TempFolder::Enter::no, "hoardy-drops");
+        ProgramRun run;
+        run.program = "/bin/sh";
+        run.arguments = {(doorPageFolder() / "hoardy-websocket.sh").string()};
+        run.environment = {{"HTTP_X_HOARDY_USER", c.user},
+                           {"HOARDY_GAME", folder.path().string()},
+                           {"TMPDIR", drops.path().string()}};
+        run.folder = folder.path();
+        run.stdoutPath = folder.file("sent.txt");
+        run.stderrPath = folder.file("err.txt");
+        int status = runProgram(run);
+        if (c.said.empty()) {
+            EXPECT_EQ(status, 0) << c.user << folder.read("err.txt");
+            EXPECT_TRUE(folder.exists("hoplayer.dta")) << "the door started";
+            EXPECT_NE(folder.read("sent.txt").find("H O A R D Y"), std::string::npos);
+        } else {
+            EXPECT_EQ(status, 1) << c.user;
+            EXPECT_EQ(folder.read("sent.txt"), c.said) << c.user;
+            EXPECT_FALSE(folder.exists("horemote.dta")) << "no door for " << c.user;
+            EXPECT_FALSE(folder.exists("hoplayer.dta")) << "no door for " << c.user;
+        }
+        EXPECT_TRUE(fs::is_empty(drops.path())) << "the drop file's folder is removed";
+    }
 }
 
 }  // namespace
