@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 
 #include "shared/CodePage437.h"
 #include "shared/Text.h"
@@ -32,7 +34,7 @@ p { margin: 0.25rem 0; text-align: center; }
 table { width: 100%; border-collapse: collapse; }
 th, td { padding: 0.1rem 0.4rem; text-align: left; vertical-align: top;
   overflow-wrap: anywhere; }
-th { color: #ffffff; }
+th { color: #ffffff; overflow-wrap: normal; }
 .standings :is(th, td):is(:nth-child(1), :nth-child(n + 3)),
 .league :is(th, td):is(:nth-child(1), :nth-child(n + 4)),
 .champions :is(th, td):last-child { text-align: right; white-space: nowrap; }
@@ -246,6 +248,60 @@ std::vector<BoardStanding> boardStandingsOf(const Ranking& ranking, int players)
                              std::string(entry.date.view())});
     }
     return standings;
+}
+
+namespace {
+
+// The tab-separated fields of each line of `text` (a CR before the line end dropped).
+template <class Line>
+void forEachLine(std::string_view text, Line&& line) {
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view current = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+        if (current.empty()) continue;
+        std::vector<std::string_view> fields;
+        for (size_t at = 0;;) {
+            size_t tab = current.find('\t', at);
+            fields.push_back(current.substr(at, tab == std::string_view::npos ? tab : tab - at));
+            if (tab == std::string_view::npos) break;
+            at = tab + 1;
+        }
+        line(fields);
+    }
+}
+
+}  // namespace
+
+void readStandingsLines(std::string_view text, LeagueLines& into) {
+    forEachLine(text, [&](const std::vector<std::string_view>& f) {
+        std::optional<int> numbers[5];
+        if (f.size() == 7) {
+            numbers[0] = wholeNumber(f[0]);
+            for (size_t i = 3; i < 7; ++i)
+                numbers[i - 2] = wholeNumber(f[i]);
+        }
+        if (f.size() != 7 ||
+            !std::all_of(std::begin(numbers), std::end(numbers),
+                         [](const std::optional<int>& n) { return n.has_value(); })) {
+            ++into.skipped;
+            return;
+        }
+        into.standings.push_back({*numbers[0], std::string(f[1]), std::string(f[2]), *numbers[1],
+                                  *numbers[2], *numbers[3], *numbers[4]});
+    });
+}
+
+void readChampionLines(std::string_view text, LeagueLines& into) {
+    forEachLine(text, [&](const std::vector<std::string_view>& f) {
+        if (f.size() != 4) {
+            ++into.skipped;
+            return;
+        }
+        into.champions.push_back(
+            {std::string(f[0]), std::string(f[1]), std::string(f[2]), std::string(f[3])});
+    });
 }
 
 std::string_view webStylesheetText() {

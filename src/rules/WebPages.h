@@ -76,6 +76,19 @@ struct LeaguePageFacts {
     CalendarDay madeOn;
 };
 
+// The league's standings in the lines of `hoardy-league standings --tsv`
+// (RANK<TAB>NAME<TAB>BOARD<TAB>SCORE<TAB>WON<TAB>LOST<TAB>DAYS), and its champions in lines of
+// MONTH<TAB>NAME<TAB>BOARD<TAB>SCORE: the league of boards' page from any source that gives
+// them. A line of the wrong number of fields, or whose figures are no whole numbers, is left
+// out and counted in `skipped`.
+struct LeagueLines {
+    std::vector<LeagueStanding> standings;
+    std::vector<LeagueChampion> champions;
+    int skipped = 0;
+};
+void readStandingsLines(std::string_view text, LeagueLines& into);
+void readChampionLines(std::string_view text, LeagueLines& into);
+
 // The ranks the bulletin lists, marked on the page as its top ten.
 constexpr int webTopTen = 10;
 // The champions the board's page shows, the newest first.

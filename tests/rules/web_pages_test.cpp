@@ -209,5 +209,46 @@ TEST(WebPages, TheLeagueOfBoardsWithEachPlayersBoard) {
     EXPECT_NE(page.find("05-02-2026"), std::string::npos);
 }
 
+// The league's lines as `hoardy-league standings --tsv` gives them, and the champions': a
+// line that is not one of them is left out, never half read.
+TEST(WebPages, TheLeaguesLinesReadForItsPage) {
+    struct Case {
+        std::string text;
+        size_t standings;
+        int skipped;
+    };
+    const Case cases[] = {
+        {"1\tAnn Lee\tThe Dice Pit\t25000\t5\t1\t3\n", 1, 0},
+        {"1\tAnn Lee\tThe Dice Pit\t25000\t5\t1\t3\r\n2\tBo\tBoxcar\t-50\t0\t1\t1", 2, 0},
+        {"1\tAnn Lee\tThe Dice Pit\t25000\t5\t1\n", 0, 1},       // a field short
+        {"1\tAnn Lee\tThe Dice Pit\t25,000\t5\t1\t3\n", 0, 1},   // a score for a person
+        {"x\tAnn Lee\tThe Dice Pit\t25000\t5\t1\t3\t\n", 0, 1},  // a field too many
+        {"\n\r\n", 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        rules::LeagueLines lines;
+        rules::readStandingsLines(c.text, lines);
+        EXPECT_EQ(lines.standings.size(), c.standings) << c.text;
+        EXPECT_EQ(lines.skipped, c.skipped) << c.text;
+    }
+    rules::LeagueLines lines;
+    rules::readStandingsLines("7\tJ\x81rgen\tCaf\xc3\xa9\t-50\t0\t1\t2\r\n", lines);
+    ASSERT_EQ(lines.standings.size(), 1u);
+    const rules::LeagueStanding& s = lines.standings[0];
+    EXPECT_EQ(s.rank, 7);
+    EXPECT_EQ(s.name, "J\x81rgen");
+    EXPECT_EQ(s.board, "Caf\xc3\xa9");
+    EXPECT_EQ(s.score, -50);
+    EXPECT_EQ(s.won, 0);
+    EXPECT_EQ(s.lost, 1);
+    EXPECT_EQ(s.days, 2);
+
+    rules::readChampionLines("2026-04\tAnn Lee\tThe Dice Pit\t28,500\r\nbad line\n", lines);
+    ASSERT_EQ(lines.champions.size(), 1u);
+    EXPECT_EQ(lines.champions[0].scoreText, "28,500");
+    EXPECT_EQ(lines.skipped, 1);
+}
+
 }  // namespace
 }  // namespace ehoardy

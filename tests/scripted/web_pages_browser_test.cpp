@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "files/WebPageFiles.h"
+#include "rules/WebPages.h"
 #include "scripted/LeagueTool.h"
 #include "scripted/ScriptedRun.h"
 #include "shared/CodePage437.h"
@@ -17,6 +19,8 @@
 #include "support/BrowserRun.h"
 #include "support/GameScripts.h"
 #include "support/HtmlCheck.h"
+#include "support/LocalRun.h"
+#include "support/Scripted.h"
 #include "support/TempFolder.h"
 
 namespace ehoardy::test {
@@ -38,6 +42,21 @@ std::vector<std::string> fields(const std::string& line) {
     for (std::string field; std::getline(in, field, '\t');)
         found.push_back(field);
     return found;
+}
+
+// The page at a phone's width and a desktop's scrolls no wider than its window, and the
+// screenshot of each is kept.
+void expectNoHorizontalScroll(const BrowserReport& report, const fs::path& out,
+                              const std::string& name) {
+    std::vector<std::string> widths = report.values("width");
+    EXPECT_EQ(widths.size(), 2u) << report.out;
+    for (const std::string& width : widths) {
+        std::istringstream in(width);
+        int window = 0, scroll = 0, client = 0;
+        in >> window >> scroll >> client;
+        EXPECT_LE(scroll, client) << "no horizontal scroll at " << window << " px";
+        EXPECT_TRUE(fs::exists(out / (name + "-" + std::to_string(window) + ".png")));
+    }
 }
 
 // A DOOR.SYS of 20 lines for a caller at the console named `name`.
@@ -122,16 +141,67 @@ TEST(WebPagesInABrowser, EveryPlayerInRankOrderAndHostileNamesAsText) {
     EXPECT_NE(dom.find("&amp;amp;"), std::string::npos);
     EXPECT_NE(dom.find("05-15-2026"), std::string::npos) << "the day the page was made";
 
-    for (const std::string& width : report.values("width")) {
-        std::vector<std::string> w;
-        std::istringstream in(width);
-        for (std::string part; in >> part;)
-            w.push_back(part);
-        ASSERT_EQ(w.size(), 3u) << width;
-        EXPECT_LE(std::stoi(w[1]), std::stoi(w[2])) << "no horizontal scroll at " << w[0] << " px";
-        EXPECT_TRUE(fs::exists(out / ("index-" + w[0] + ".png")));
+    expectNoHorizontalScroll(report, out, "index");
+}
+
+std::string dataFile(const std::string& name) {
+    return test::readFile((fs::path(EHOARDY_TEST_DATA) / "web" / name).string());
+}
+
+// The league of boards' page from its lines (a fixture of twelve players on five boards):
+// each player with the board, in rank order, the champions newest first, the hostile names
+// and boards as typed.
+TEST(WebPagesInABrowser, TheLeagueOfBoardsWithEachPlayersBoard) {
+    ASSERT_TRUE(doorPagePackagesInstalled())
+        << "the browser tests' npm packages are missing: run scripts/install-deps.sh";
+    rules::LeagueLines lines;
+    rules::readStandingsLines(dataFile("league-standings.tsv"), lines);
+    rules::readChampionLines(dataFile("league-champions.tsv"), lines);
+    ASSERT_EQ(lines.skipped, 0);
+    ASSERT_EQ(lines.standings.size(), 12u);
+    rules::LeaguePageFacts league{
+        "Dice Net League", lines.standings, lines.champions, {2026, 5, 15}};
+    rules::BoardPageFacts board;
+    board.madeOn = league.madeOn;
+    board.linksLeaguePage = true;
+
+    fs::path out = browserOutFolder("league");
+    fs::path web = out / "www";
+    fs::create_directory(web);
+    {
+        TempFolder game;
+        auto platform = scriptedPlatform("");
+        LocalRun run(*platform);
+        files::writeWebPages(run.folder(), web.string(), board, &league);
     }
-    EXPECT_EQ(report.values("width").size(), 2u);
+    for (const char* page : {"index.html", "league.html"}) {
+        HtmlCheck check = checkHtml(web / page);
+        EXPECT_EQ(check.exitCode, 0) << page << ":\n" << check.report;
+    }
+
+    BrowserReport report = runBrowserDriver(
+        "pages_check.mjs",
+        {"--page=" + (web / "league.html").string(), "--out=" + out.string(), "--name=league"},
+        out);
+    ASSERT_EQ(report.exitCode, 0) << report.out << report.err;
+    std::vector<std::string> rows = report.values("row");
+    ASSERT_EQ(rows.size(), 12u) << report.out;
+    EXPECT_EQ(rows[0], "1\tAnn Lee\tThe Dice Pit\t25,000\t5/1\t3");
+    EXPECT_EQ(rows[1], "2\tJ\xc3\xbcrgen M\xc3\xb6ller\tBoxcar BBS\t20,000\t4/0\t2");
+    EXPECT_EQ(rows[2], "3\t<script>alert(1)</script>\t<b>Snake Eyes</b> & Co\t15,000\t3/1\t2");
+    EXPECT_EQ(rows[3], "4\t&amp;\tThe Dice Pit\t12,500\t2/2\t4");
+    EXPECT_EQ(rows[4], "5\tBo Diddley\tCaf\xc3\xa9 Dice\t10,000\t2/0\t1");
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(fields(rows[i])[0], std::to_string(i + 1));
+    EXPECT_EQ(report.values("champion"),
+              (std::vector<std::string>{"2026-04\tAnn Lee\tThe Dice Pit\t28,500",
+                                        "2026-03\tZoe Ray\tBoxcar BBS\t31,000"}));
+    EXPECT_EQ(report.value("scripts"), "0");
+    EXPECT_EQ(report.value("dialogs"), "0");
+    std::string dom = test::readFile(report.value("dom"));
+    EXPECT_EQ(lowerAscii(dom).find("<script"), std::string::npos);
+    EXPECT_EQ(lowerAscii(dom).find("<b>"), std::string::npos);
+    expectNoHorizontalScroll(report, out, "league");
 }
 
 }  // namespace
