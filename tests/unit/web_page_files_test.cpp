@@ -16,6 +16,7 @@
 #include "shared/Text.h"
 #include "support/HtmlCheck.h"
 #include "support/LocalRun.h"
+#include "support/PlayerFileBytes.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -36,15 +37,6 @@ PlayerRecord player(const std::string& name, int32_t score, int won, int lost, i
     return r;
 }
 
-std::string playerFile(const std::vector<PlayerRecord>& records) {
-    std::string bytes;
-    for (const PlayerRecord& r : records) {
-        auto encoded = r.encode();
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -63,7 +55,7 @@ class WebPageFiles : public ::testing::Test {
     void SetUp() override {
         fs::create_directory(web_);
         test::writeFile(files::playerFileName,
-                        playerFile({
+                        test::playerFileBytes({
                             player("Carl Jung", 1500, 1, 1, 2),
                             player("<script>alert(1)</script>", 12500, 3, 1, 4),
                             player("&amp;", 1500, 0, 0, 1),  // ties with Carl, joined later
