@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "scripted/LeagueTool.h"
 #include "scripted/ScriptedRun.h"
@@ -74,6 +75,50 @@ TEST(LeagueToolWeb, APageThatCannotBeWrittenLeavesTheOldOneWhole) {
         EXPECT_EQ(entry.path().extension(),
                   entry.path().filename() == "hoardy.css" ? ".css" : ".html")
             << "no temporary file left: " << entry.path();
+}
+
+// Every file step of the command failed and killed in turn: each page the web server can
+// serve is always a whole one, the old or the new, and the league is never touched.
+TEST(LeagueToolWeb, EveryStepFailedOrKilledLeavesEachPageWhole) {
+    GameFolder folder;
+    std::string trouble;
+    ASSERT_TRUE(playDoor(folder, threePlayersLeague(), trouble)) << trouble;
+    const std::string players = folder.read("hoplayer.dta");
+    const std::string hallOfFame = folder.read("hoardy.hof");
+    fs::create_directory(folder.file("www"));
+    RunResult listed = runTool(folder, {"web", "www"}, "tracesteps\n");
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const std::string newPage = folder.read("www/index.html");
+    const std::string newStylesheet = folder.read("www/hoardy.css");
+    std::vector<int> steps;
+    for (const std::string& line : listed.lines("step "))
+        steps.push_back(std::stoi(line.substr(5)));
+    ASSERT_GE(steps.size(), 10u) << "the lock, the reads and the two files' replacements";
+
+    for (int step : steps) {
+        for (const std::string& fault :
+             {"failstep " + std::to_string(step) + " EIO", "killstep " + std::to_string(step)}) {
+            fs::remove_all(folder.file("www"));
+            fs::create_directory(folder.file("www"));
+            folder.write("www/index.html", "old page");
+            folder.write("www/hoardy.css", "old stylesheet");
+            RunResult run = runTool(folder, {"web", "www"}, fault + "\n");
+            const std::string page = folder.read("www/index.html");
+            const std::string stylesheet = folder.read("www/hoardy.css");
+            EXPECT_TRUE(page == "old page" || page == newPage) << fault;
+            EXPECT_TRUE(stylesheet == "old stylesheet" || stylesheet == newStylesheet) << fault;
+            if (page == newPage) {
+                EXPECT_EQ(stylesheet, newStylesheet) << "the stylesheet first";
+            }
+            if (fault.rfind("failstep", 0) == 0) {
+                EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << fault << run.err;
+                for (const auto& entry : fs::directory_iterator(folder.file("www")))
+                    EXPECT_NE(entry.path().extension(), ".tmp") << fault;
+            }
+            EXPECT_EQ(folder.read("hoplayer.dta"), players) << fault;
+            EXPECT_EQ(folder.read("hoardy.hof"), hallOfFame) << fault;
+        }
+    }
 }
 
 }  // namespace
