@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
     xvfb xauth xdotool tmux
-    chromium websocketd tidy
+    chromium websocketd tidy w3m
 )
 missing=()
 for p in "${packages[@]}"; do

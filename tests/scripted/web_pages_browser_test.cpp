@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ TEST(WebPagesInABrowser, EveryPlayerInRankOrderAndHostileNamesAsText) {
         umlautShown |= fields(row)[1] == "J\xc3\xbcrgen";
     }
     EXPECT_TRUE(hostileShown && ampersandShown && umlautShown) << report.out;
+
+    // In a text browser, each player is one line of the table, in rank order.
+    std::string text = textBrowserDump(web / "index.html");
+    ASSERT_FALSE(text.empty()) << "the text browser w3m is not installed";
+    size_t at = 0;
+    for (const std::string& row : rows) {
+        std::vector<std::string> cells = fields(row);
+        std::string line;
+        for (const std::string& cell : cells)
+            line += (line.empty() ? "" : " +") +
+                    std::regex_replace(cell, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+        std::smatch found;
+        std::string rest = text.substr(at);
+        ASSERT_TRUE(std::regex_search(rest, found, std::regex("\n" + line + " *\n")))
+            << line << " after the previous player in\n"
+            << text;
+        at += static_cast<size_t>(found.position(0)) + 1;
+    }
 
     // Nothing of a name became markup: no script in the DOM, no dialog opened.
     EXPECT_EQ(report.value("scripts"), "0");

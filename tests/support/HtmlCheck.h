@@ -1,4 +1,5 @@
-// The check of a page by Debian's HTML validator (HTML Tidy, `tidy -errors`): what it finds.
+// The checks of a page by Debian's tools: the HTML validator (HTML Tidy, `tidy -errors`) and
+// a text browser (w3m), as a reader without a graphical browser sees the page.
 #pragma once
 
 #include <filesystem>
@@ -13,5 +14,9 @@ struct HtmlCheck {
 
 // `tidy -quiet -errors` on the file at `page`.
 HtmlCheck checkHtml(const std::filesystem::path& page);
+
+// The page as the text browser w3m lays it out in 80 columns, in UTF-8; empty when w3m
+// cannot be run.
+std::string textBrowserDump(const std::filesystem::path& page);
 
 }  // namespace ehoardy::test
