@@ -2,10 +2,12 @@
 #include "rules/WebPages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
 
 #include "shared/CodePage437.h"
 #include "shared/Text.h"
@@ -217,8 +219,18 @@ std::string monthText(const HallOfFameEntry& entry) {
 }  // namespace
 
 std::string htmlFromCodePage437(std::string_view bytes) {
+    // Each code's page text worked out once: a league's page converts a name a row.
+    static const std::array<std::string, 256> pageForms = [] {
+        std::array<std::string, 256> forms;
+        for (size_t code = 0; code < forms.size(); ++code)
+            appendEscaped(forms[code],
+                          utf8FromCodePage437(std::string(1, static_cast<char>(code))));
+        return forms;
+    }();
     std::string out;
-    appendEscaped(out, utf8FromCodePage437(bytes));
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (char byte : bytes)
+        out += pageForms[static_cast<uint8_t>(byte)];
     return out;
 }
 
@@ -370,15 +382,19 @@ std::string leaguePageText(const LeaguePageFacts& facts) {
            "</p>\n";
 
     out += "<h2>Standings</h2>\n";
+    std::unordered_map<std::string, std::string> boards;
     if (facts.standings.empty()) {
         out += "<p>No standings have arrived yet.</p>\n";
     } else {
         appendStandingsTable(
             out, "league", {"Rank", "Name", "Board", "Score", "Won/Lost", "Days"}, facts.standings,
             "The rest of the league", [&](const LeagueStanding& s) {
-                appendRow(out, {count(s.rank), htmlFromCodePage437(trimRight(s.name)),
-                                htmlFromSetting(trimRight(s.board)), formatThousands(s.score),
-                                wonLost(s.won, s.lost), count(s.days)});
+                // A league has a few boards and many players: a board's text is made once.
+                auto [known, added] = boards.try_emplace(s.board);
+                if (added) known->second = htmlFromSetting(trimRight(s.board));
+                appendRow(out,
+                          {count(s.rank), htmlFromCodePage437(trimRight(s.name)), known->second,
+                           formatThousands(s.score), wonLost(s.won, s.lost), count(s.days)});
             });
     }
 
