@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake pkg-config
-    libsdl2-dev libpng-dev zlib1g-dev
+    libsdl2-dev libpng-dev zlib1g-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux
-    xvfb xauth xdotool tmux
+    xvfb xauth xdotool tmux binkd
     chromium websocketd tidy w3m
 )
 missing=()

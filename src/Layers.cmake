@@ -39,13 +39,14 @@ ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp)
 
 # What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
 # loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,
-# and only here.
+# and only here. libsodium signs the league's files (platform/Signing.cpp), here alone.
 ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
         MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
         QuietStandardError.cpp ScreenlessPlatform.cpp ScreenlessPlatformFactory.cpp
-        SharpScaler.cpp Signals.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp WindowSize.cpp
+        SharpScaler.cpp Signals.cpp Signing.cpp StandardStreams.cpp TextScreen.cpp Trace.cpp
+        WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
@@ -58,17 +59,21 @@ ehoardy_layer(platform
     USES shared
     LINKS ehoardy_shared)
 target_include_directories(ehoardy_platform PRIVATE ${SDL2_INCLUDE_DIRS})
-target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
+target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB PkgConfig::SODIUM
+                                               ${CMAKE_DL_LIBS})
 
 # The rules and the parsers of every format: functions of their own data, no platform.
 ehoardy_layer(rules
     SOURCES
-        Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp Config.cpp
-        DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp DorInfoFormat.cpp
-        DropFileFormats.cpp
-        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp
-        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerListing.cpp
-        PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp Standings.cpp
+        Base64.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp
+        Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
+        DorInfoFormat.cpp DropFileFormats.cpp ExchangeRecords.cpp FlowFile.cpp FtnAddress.cpp
+        HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueAdmission.cpp
+        LeagueBulletin.cpp LeagueCheck.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp
+        LeagueListing.cpp LeagueMonths.cpp LeagueTable.cpp
+        NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerFileEdits.cpp
+        PlayerListing.cpp PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp
+        Standings.cpp
         TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp WebPages.cpp
     USES shared
     LINKS ehoardy_shared)
@@ -82,9 +87,12 @@ ehoardy_layer(trap
 # One place per file of the game folder, every step inside the error trap.
 ehoardy_layer(files
     SOURCES
-        BulletinFiles.cpp ConfigFile.cpp DropFile.cpp HallOfFameFile.cpp HandOffFile.cpp
-        HandOffReading.cpp InstructionsFile.cpp LeagueLock.cpp PlayerFile.cpp ToolRun.cpp
-        WebPageFiles.cpp
+        BulletinFiles.cpp ConfigFile.cpp ConfigSettings.cpp DropFile.cpp Exchange.cpp
+        ExchangeBackup.cpp ExchangeFiles.cpp HallOfFameFile.cpp HandOffFile.cpp HandOffReading.cpp Inbound.cpp
+        InstructionsFile.cpp LeagueBackup.cpp LeagueBulletinFiles.cpp LeagueInspection.cpp
+        LeagueKey.cpp LeagueLock.cpp LeagueSettingsFile.cpp LeagueStandingsFile.cpp
+        MonthTables.cpp OwnStandings.cpp PlayerFile.cpp PlayerFileEdits.cpp Sending.cpp
+        ToolRun.cpp WebPageFiles.cpp WholeFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

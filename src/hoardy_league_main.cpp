@@ -1,13 +1,23 @@
 // The entry of hoardy-league, the sysop's league tool: one command of its table a run, on the
 // game folder it is started in, each step on the league under the league's lock.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/ConfigSettings.h"
+#include "files/Exchange.h"
+#include "files/LeagueBackup.h"
+#include "files/LeagueInspection.h"
+#include "files/LeagueKey.h"
+#include "files/LeagueSettingsFile.h"
+#include "files/LeagueStandingsFile.h"
+#include "files/PlayerFileEdits.h"
 #include "files/ToolRun.h"
 #include "files/WebPageFiles.h"
 #include "platform/ProgramEnd.h"
@@ -15,9 +25,13 @@
 #include "platform/ScreenlessPlatformFactory.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
+#include "rules/Base64.h"
+#include "rules/LeagueCheck.h"
+#include "rules/LeagueListing.h"
 #include "rules/PlayerListing.h"
 #include "rules/ToolCommandLine.h"
 #include "shared/ProgramVersion.h"
+#include "shared/Text.h"
 
 using namespace ehoardy;
 
@@ -51,18 +65,185 @@ int players(files::ToolRun& run, const rules::CommandMatch& match) {
     return done;
 }
 
+std::string quoted(const std::string& name) {
+    return "\"" + rules::listedText(name) + "\"";
+}
+
+// What a rename or a removal that was refused says.
+int refusedEdit(const files::PlayerEdit& edit) {
+    using Outcome = files::PlayerEdit::Outcome;
+    switch (edit.outcome) {
+        case Outcome::done:
+            return done;
+        case Outcome::notFound:
+            say(edit.before.empty()
+                    ? "there is no record " + std::to_string(edit.recordNumber) + " in hoplayer.dta"
+                    : "nobody called " + quoted(edit.before) + " has played this month");
+            break;
+        case Outcome::nameTaken:
+            say(quoted(edit.after) + " has a record already: remove one of the two first");
+            break;
+        case Outcome::emptyName:
+            say("the new name is empty once cleaned as a caller's name is");
+            break;
+    }
+    return refused;
+}
+
+int renamePlayer(files::ToolRun& run, const rules::CommandMatch& match) {
+    auto edit = files::renamePlayer(run.folder(), match.operands[0], match.operands[1]);
+    if (edit.outcome != files::PlayerEdit::Outcome::done) return refusedEdit(edit);
+    print(quoted(edit.before) + " is now " + quoted(edit.after) + ".\n");
+    return done;
+}
+
+int removePlayer(files::ToolRun& run, const rules::CommandMatch& match) {
+    auto edit = files::removePlayer(run.folder(), match.operands[0]);
+    if (edit.outcome != files::PlayerEdit::Outcome::done) return refusedEdit(edit);
+    print(quoted(edit.before) + " has left this month's league.\n");
+    return done;
+}
+
+int removeRecord(files::ToolRun& run, const rules::CommandMatch& match) {
+    auto number = wholeNumber(match.operands[0]);
+    if (!number || *number < 1) {
+        say("a record number is a whole number from 1: " + quoted(match.operands[0]));
+        return refused;
+    }
+    auto edit = files::removeRecord(run.folder(), *number);
+    if (edit.outcome != files::PlayerEdit::Outcome::done) return refusedEdit(edit);
+    print("Record " + std::to_string(*number) + " (" + quoted(edit.before) +
+          ") has left this month's league.\n");
+    return done;
+}
+
+int checkLeague(files::ToolRun& run, const rules::CommandMatch& /*match*/) {
+    auto faults = rules::leagueFaults(files::inspectLeague(run.folder()));
+    for (const std::string& fault : faults)
+        print(fault + "\n");
+    if (faults.empty()) return done;
+    say(std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults") +
+        " in the league's files");
+    return refused;
+}
+
+int backUp(files::ToolRun& run, const rules::CommandMatch& match) {
+    const std::string& into = match.operands[0];
+    auto backup = files::backUpLeague(run.folder(), into);
+    if (backup.outcome == files::Backup::Outcome::intoGameFolder) {
+        say(quoted(into) + " is the game folder itself: back it up into another folder");
+        return refused;
+    }
+    std::string copied;
+    for (const std::string& name : backup.copied)
+        copied += " " + name;
+    print("Copied into " + into + ":" + copied + ".\n");
+    for (const std::string& name : backup.absent)
+        print("No " + name + " in the league now: none in " + into + " either.\n");
+    return done;
+}
+
+// `set games N` and `set makeups N`: line 5 or 6 of the configuration.
+int setLine(files::ToolRun& run, const rules::CommandMatch& match, size_t line,
+            const std::string& meaning) {
+    auto value = wholeNumber(match.operands[0]);
+    if (!value || *value < 0 || *value > 10) {
+        say(meaning + " must be a whole number from 0 to 10, not " + quoted(match.operands[0]));
+        return refused;
+    }
+    auto change = files::setConfigLine(run.folder(), line, std::to_string(*value));
+    using Outcome = files::SettingChange::Outcome;
+    if (change.outcome == Outcome::missing) {
+        say("there is no hoconfig.dta in this folder: run the tool in the game folder");
+        return refused;
+    }
+    if (change.outcome == Outcome::tooFewLines) {
+        say("hoconfig.dta has fewer than the seven lines the door needs: write them first");
+        return refused;
+    }
+    std::string told = meaning + ": " + std::to_string(*value);
+    print(change.outcome == Outcome::unchanged ? told + " already.\n"
+                                               : told + " (was " + quoted(change.before) + ").\n");
+    return done;
+}
+
+int setGames(files::ToolRun& run, const rules::CommandMatch& match) {
+    return setLine(run, match, 5, "Games a day");
+}
+
+int setMakeUps(files::ToolRun& run, const rules::CommandMatch& match) {
+    return setLine(run, match, 6, "Make-up games a day");
+}
+
+// The league of boards: this board's key (made once), the scheduler's exchange, and the
+// league's standings as this board last heard them.
+int key(files::ToolRun& run, const rules::CommandMatch&) {
+    files::KeyRead read = files::makeOrReadKey(run.folder());
+    if (!read.key) {
+        say(read.error);
+        return refused;
+    }
+    platform::PublicSigningKey publicKey = read.key->publicKey();
+    print(rules::base64Text(publicKey) + "\n");
+    return done;
+}
+
+int exchange(files::ToolRun& run, const rules::CommandMatch&) {
+    auto settings = files::readLeagueSettings(run.folder());
+    if (!settings.value) {
+        say(settings.error);
+        return refused;
+    }
+    files::KeyRead read = files::readKey(run.folder());
+    if (!read.key) {
+        say(read.error);
+        return refused;
+    }
+    files::runExchange(run.folder(), run.playerFile, run.league, run.platform.readClock(),
+                       *settings.value, *read.key);
+    return done;
+}
+
+int standings(files::ToolRun& run, const rules::CommandMatch& match) {
+    auto settings = files::readLeagueSettings(run.folder());
+    if (!settings.value) {
+        say(settings.error);
+        return refused;
+    }
+    rules::LeagueStandings heard =
+        files::readLeagueStandings(run.folder()).value_or(rules::LeagueStandings{});
+    print(match.has("--tsv") ? rules::leagueStandingsTsv(heard)
+                             : rules::leagueStandingsTable(settings.value->name, heard));
+    return done;
+}
+
 // The standings pages in the folder DIR, which the web server serves: this board's, and the
 // league of boards' when it is set up.
 int web(files::ToolRun& run, const rules::CommandMatch& match) {
     const std::string& webFolder = match.operands.at(0);
-    std::error_code error;
-    if (!std::filesystem::is_directory(webFolder, error)) {
+    struct stat status {};
+    if (::stat(webFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         say(webFolder + " is not a folder: make it first (the web server's folder for the pages)");
         return refused;
     }
-    rules::BoardPageFacts board = files::readBoardPageFacts(
-        run.folder(), run.playerFile, run.league, rules::calendarDayOf(run.platform.date()));
-    files::writeWebPages(run.folder(), webFolder, board, nullptr);
+    rules::CalendarDay today = rules::calendarDayOf(run.platform.date());
+    // The league of boards' page once hoardy-league.ini sets it up, from the standings this
+    // board last heard.
+    std::optional<rules::LeaguePageFacts> league;
+    if (platform::Files::nameTaken(files::leagueSettingsName)) {
+        auto settings = files::readLeagueSettings(run.folder());
+        if (!settings.value) {
+            say(settings.error);
+            return refused;
+        }
+        league = rules::leaguePageFactsOf(
+            settings.value->name,
+            files::readLeagueStandings(run.folder()).value_or(rules::LeagueStandings{}), today);
+    }
+    rules::BoardPageFacts board =
+        files::readBoardPageFacts(run.folder(), run.playerFile, run.league, today);
+    board.linksLeaguePage = league.has_value();
+    files::writeWebPages(run.folder(), webFolder, board, league ? &*league : nullptr);
     return done;
 }
 
@@ -74,6 +255,16 @@ struct Command {
 
 const Command commands[] = {
     {{"players", "", "--tsv"}, players},
+    {{"rename", "OLD NEW", ""}, renamePlayer},
+    {{"remove --record", "N", ""}, removeRecord},
+    {{"remove", "NAME", ""}, removePlayer},
+    {{"check", "", ""}, checkLeague},
+    {{"backup", "DIR", ""}, backUp},
+    {{"set games", "N", ""}, setGames},
+    {{"set makeups", "N", ""}, setMakeUps},
+    {{"key", "", ""}, key},
+    {{"exchange", "", ""}, exchange},
+    {{"standings", "", "--tsv"}, standings},
     {{"web", "DIR", ""}, web},
 };
 

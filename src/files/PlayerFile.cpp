@@ -166,7 +166,11 @@ void PlayerFile::rankHeld(rules::League& league) {
 }
 
 void PlayerFile::loadRankingReadOnly(rules::League& league) {
-    bool read = underLeagueLock(folder_, Section::ranking, [&] {
+    underLeagueLock(folder_, Section::ranking, [&] { rankHeldReadOnly(league); });
+}
+
+void PlayerFile::rankHeldReadOnly(rules::League& league) {
+    bool read = [&] {
         league.playerCount = 0;
         if (!platform::Files::nameTaken(playerFileName)) return false;
         platform::File file = folder_.guarded(Section::ranking, [&] {
@@ -175,7 +179,7 @@ void PlayerFile::loadRankingReadOnly(rules::League& league) {
             return opened;
         });
         return rankRecords(file, league);
-    });
+    }();
     sortRanking(league, read);
 }
 

@@ -44,6 +44,8 @@ class PlayerFile {
     // The same for a program that changes nothing (the league tool): the file opened for
     // reading only, and a missing one ranks nobody and is not made.
     void loadRankingReadOnly(rules::League& league);
+    // The same inside a step that holds the league's lock already.
+    void rankHeldReadOnly(rules::League& league);
 
     // The parts of those steps, inside a step that holds the league's lock.
     //

@@ -7,9 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <limits>
+#include <thread>
 
 namespace ehoardy::platform {
 
@@ -183,6 +189,24 @@ std::vector<uint8_t> File::readAt(int64_t offset, size_t count) {
     return bytes;
 }
 
+std::string File::readWhole() {
+    auto bytes = readAt(0, static_cast<size_t>(length()));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+int64_t File::secondsSinceChange() {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) files_->fail(errno, name_, "read");
+    int64_t since = static_cast<int64_t>(time(nullptr)) - static_cast<int64_t>(info.st_mtime);
+    return since < 0 ? 0 : since;
+}
+
+bool File::othersMayReach() {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) files_->fail(errno, name_, "read");
+    return (info.st_mode & 077) != 0;
+}
+
 void File::writeAt(int64_t offset, std::string_view bytes) {
     failIfInjected(FileOp::write);
     size_t done = 0;
@@ -256,7 +280,7 @@ void Files::createIfMissing(const std::string& name) {
 }
 
 void Files::writeFlushed(const std::string& temporary, const std::string& shown,
-                         std::string_view bytes) {
+                         std::string_view bytes, const Ownership* ownership) {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
     int fd = openRetrying(temporary, flags);
     if (fd < 0 && errno == EEXIST) {
@@ -265,6 +289,13 @@ void Files::writeFlushed(const std::string& temporary, const std::string& shown,
         fd = openRetrying(temporary, flags);
     }
     if (fd < 0) fail(errno, shown, "create");
+    if (ownership != nullptr) {
+        // As far as this process may: the owner only for root, the group for its members. The
+        // mode comes last, as a change of owner may clear its set-ID bits.
+        if (fchown(fd, ownership->owner, ownership->group) != 0)
+            (void)!fchown(fd, static_cast<uid_t>(-1), ownership->group);
+        (void)!fchmod(fd, static_cast<mode_t>(ownership->mode & 07777));
+    }
     try {
         failIfInjected(FileOp::write, shown);
         if (!writeAll(fd, bytes)) fail(errno, shown, "write");
@@ -303,13 +334,25 @@ void Files::replace(const std::string& name, std::string_view bytes,
         }
         return;
     }
+    replaceThroughOwnTemporary(name, bytes, nullptr);
+}
+
+void Files::replaceKeepingOwner(const std::string& name, std::string_view bytes) {
+    struct stat old {};
+    bool kept = lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    Ownership ownership{old.st_uid, old.st_gid, old.st_mode};
+    replaceThroughOwnTemporary(name, bytes, kept ? &ownership : nullptr);
+}
+
+void Files::replaceThroughOwnTemporary(const std::string& name, std::string_view bytes,
+                                       const Ownership* ownership) {
     // The steps are traced and failed under the name of the file the caller asked for.
     std::string temporary = ownTemporaryFor(name);
     lastFileName_ = name;
     platform_.trace().file(FileOp::create, name);
     failIfInjected(FileOp::create, name);
     removeLeftovers(name);
-    writeFlushed(temporary, name, bytes);
+    writeFlushed(temporary, name, bytes, ownership);
     try {
         renameFlushed(temporary, name, name);
     } catch (...) {
@@ -347,6 +390,266 @@ FileLock Files::lock(const std::string& name, double waitSeconds) {
     return lock;
 }
 
+std::vector<std::string> Files::regularFilesIn(const std::string& folder) {
+    lastFileName_ = folder;
+    platform_.trace().file(FileOp::open, folder);
+    failIfInjected(FileOp::open, folder);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        int err = errno;
+        // The folder itself missing is "Path not found", as any name in it would be.
+        throw StepFailure{err == ENOENT ? error_number::pathNotFound : errorNumberForErrno(err),
+                          "open " + folder + ": " + std::strerror(err)};
+    }
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != ".." && isRegularFile(folder + "/" + name))
+            names.push_back(std::move(name));
+    }
+    closedir(dir);
+    return names;
+}
+
+std::vector<std::string> Files::foldersIn(const std::string& folder) {
+    lastFileName_ = folder;
+    platform_.trace().file(FileOp::open, folder);
+    failIfInjected(FileOp::open, folder);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        int err = errno;
+        throw StepFailure{err == ENOENT ? error_number::pathNotFound : errorNumberForErrno(err),
+                          "open " + folder + ": " + std::strerror(err)};
+    }
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        struct stat info {};
+        if (name != "." && name != ".." && lstat((folder + "/" + name).c_str(), &info) == 0 &&
+            S_ISDIR(info.st_mode))
+            names.push_back(std::move(name));
+    }
+    closedir(dir);
+    return names;
+}
+
+void Files::removeFolder(const std::string& folder) {
+    lastFileName_ = folder;
+    platform_.trace().file(FileOp::remove, folder);
+    failIfInjected(FileOp::remove, folder);
+    if (::rmdir(folder.c_str()) != 0) fail(errno, folder, "remove");
+}
+
+void Files::moveFile(const std::string& from, const std::string& to) {
+    lastFileName_ = from;
+    platform_.trace().file(FileOp::rename, from);
+    failIfInjected(FileOp::rename, from);
+    if (nameTaken(to)) fail(EEXIST, to, "rename");
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        if (!flushFolder(folderOf(to))) fail(errno, to, "flush");
+        return;
+    }
+    if (errno != EXDEV) fail(errno, from, "rename");
+    // Another file system: a whole copy first, so that a crash leaves the file where it was.
+    int in = openRetrying(from, O_RDONLY | O_NOFOLLOW);
+    if (in < 0) fail(errno, from, "open");
+    std::string temporary = ownTemporaryFor(to);
+    int out = openRetrying(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    auto failClosing = [&](int err, const std::string& name, std::string_view what) {
+        ::close(in);
+        if (out >= 0) ::close(out);
+        ::unlink(temporary.c_str());
+        fail(err, name, what);
+    };
+    if (out < 0) failClosing(errno, to, "create");
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failClosing(errno, from, "read");
+        if (n == 0) break;
+        if (!writeAll(out, std::string_view(chunk, static_cast<size_t>(n))))
+            failClosing(errno, to, "write");
+    }
+    if (fsync(out) != 0) failClosing(errno, to, "flush");
+    ::close(in);
+    ::close(out);
+    out = -1;
+    if (::rename(temporary.c_str(), to.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temporary.c_str());
+        fail(err, to, "rename");
+    }
+    if (!flushFolder(folderOf(to))) fail(errno, to, "flush");
+    if (::unlink(from.c_str()) != 0) fail(errno, from, "remove");
+}
+
+std::string Files::currentFolder() {
+    char path[4096];
+    if (getcwd(path, sizeof path) == nullptr) return ".";
+    return path;
+}
+
+bool Files::createNew(const std::string& name, std::string_view bytes) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    int fd = openRetrying(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0 && errno == EEXIST) return false;
+    if (fd < 0) fail(errno, name, "create");
+    bool written = writeAll(fd, bytes);
+    int err = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(name.c_str());
+        fail(err, name, "write");
+    }
+    return true;
+}
+
+bool Files::createPrivate(const std::string& name, std::string_view bytes) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    std::string temporary = ownTemporaryFor(name);
+    removeLeftovers(name);
+    ::unlink(temporary.c_str());
+    int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0) fail(errno, name, "create");
+    auto failRemoving = [&](int err, std::string_view what) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(err, name, what);
+    };
+    // The mode is set on the open file, whatever the umask; nothing is written before.
+    if (fchmod(fd, 0600) != 0) failRemoving(errno, "create");
+    failIfInjected(FileOp::write, name);
+    if (!writeAll(fd, bytes)) failRemoving(errno, "write");
+    failIfInjected(FileOp::flush, name);
+    if (fsync(fd) != 0) failRemoving(errno, "flush");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR) failRemoving(errno, "write");
+    failIfInjected(FileOp::rename, name);
+    bool made = ::link(temporary.c_str(), name.c_str()) == 0;
+    int err = errno;
+    ::unlink(temporary.c_str());
+    if (!made && err == EEXIST) return false;
+    if (!made) fail(err, name, "rename");
+    failIfInjected(FileOp::flush, name);
+    if (!flushFolder(folderOf(name))) fail(errno, name, "flush");
+    return true;
+}
+
+void Files::replacePrivate(const std::string& name, std::string_view bytes) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    removeLeftovers(name);
+    std::string temporary = ownTemporaryFor(name);
+    ::unlink(temporary.c_str());
+    int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0) fail(errno, name, "create");
+    auto failRemoving = [&](int err, std::string_view what) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(err, name, what);
+    };
+    if (fchmod(fd, 0600) != 0) failRemoving(errno, "create");
+    failIfInjected(FileOp::write, name);
+    if (!writeAll(fd, bytes)) failRemoving(errno, "write");
+    failIfInjected(FileOp::flush, name);
+    if (fsync(fd) != 0) failRemoving(errno, "flush");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && errno != EINTR) failRemoving(errno, "write");
+    try {
+        renameFlushed(temporary, name, name);
+    } catch (...) {
+        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+bool Files::processRunning(long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// ---- BusyFlag ----
+
+BusyFlag::~BusyFlag() {
+    if (held()) ::unlink(name_.c_str());
+}
+
+BusyFlag::BusyFlag(BusyFlag&& other) noexcept : name_(std::move(other.name_)) {
+    other.name_.clear();
+}
+
+BusyFlag& BusyFlag::operator=(BusyFlag&& other) noexcept {
+    if (this != &other) {
+        if (held()) ::unlink(name_.c_str());
+        name_ = std::move(other.name_);
+        other.name_.clear();
+    }
+    return *this;
+}
+
+namespace {
+
+// A busy flag that a crash left: the number of a process that is no longer running, or no
+// change for a long time. A flag that names no process (another mailer's) counts as held.
+bool leftByACrash(const std::string& name) {
+    struct stat info {};
+    // Anything but a plain file (a pipe would hold the open) is no flag of a crash's.
+    if (lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (time(nullptr) - info.st_mtime > Files::staleBusyFlagSeconds) return true;
+    int fd = openRetrying(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    char text[32] = {};
+    ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return false;
+    char* end = nullptr;
+    long pid = std::strtol(text, &end, 10);
+    bool number = end != text && (*end == '\0' || *end == '\n' || *end == '\r' || *end == ' ');
+    return number && !Files::processRunning(pid);
+}
+
+}  // namespace
+
+BusyFlag Files::takeBusyFlag(const std::string& name, double waitSeconds) {
+    lastFileName_ = name;
+    platform_.trace().file(FileOp::create, name);
+    failIfInjected(FileOp::create, name);
+    const std::string number = std::to_string(getpid()) + "\n";
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
+    for (;;) {
+        int fd = openRetrying(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (fd >= 0) {
+            BusyFlag flag(name);
+            bool written = writeAll(fd, number);
+            int err = errno;
+            ::close(fd);
+            if (!written) fail(err, name, "write");
+            return flag;
+        }
+        if (errno != EEXIST) fail(errno, name, "create");
+        if (leftByACrash(name)) {
+            ::unlink(name.c_str());
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void Files::releaseBusyFlag(BusyFlag& flag) {
+    if (!flag.held()) return;
+    remove(flag.name_);
+    flag.name_.clear();
+}
+
 void Files::remove(const std::string& name) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::remove, name);
@@ -375,11 +678,41 @@ void Files::rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, from, "rename");
 }
 
+void Files::removeLeftoversIn(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir))
+        names.emplace_back(entry->d_name);
+    closedir(dir);
+    for (const std::string& name : names) {
+        if (name == "." || name == "..") continue;
+        std::string path = folder + "/" + name;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0) continue;
+        if (S_ISDIR(info.st_mode)) {
+            removeLeftoversIn(path);
+            continue;
+        }
+        // "NAME.PID.tmp": the leftovers of NAME.
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) {
+            auto dot = name.rfind('.', name.size() - 5);
+            if (dot != std::string::npos) removeLeftovers(folder + "/" + name.substr(0, dot));
+        }
+    }
+}
+
 void Files::removeLeftovers(const std::string& name) {
+    for (const std::string& leftover : leftoversOf(name))
+        ::unlink(leftover.c_str());
+}
+
+std::vector<std::string> Files::leftoversOf(const std::string& name) {
+    std::vector<std::string> leftovers;
     std::string folder = folderOf(name);
     std::string prefix = baseOf(name) + ".";
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
+    if (dir == nullptr) return leftovers;
     while (dirent* entry = readdir(dir)) {
         std::string entryName = entry->d_name;
         if (entryName.size() <= prefix.size() + 4 || entryName.rfind(prefix, 0) != 0 ||
@@ -390,9 +723,12 @@ void Files::removeLeftovers(const std::string& name) {
             continue;
         pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlink((folder + "/" + entryName).c_str());
+            leftovers.push_back(name.find('/') == std::string::npos ? entryName
+                                                                    : folder + "/" + entryName);
     }
     closedir(dir);
+    std::sort(leftovers.begin(), leftovers.end());
+    return leftovers;
 }
 
 bool Files::exists(const std::string& name) const {
@@ -407,6 +743,36 @@ bool Files::nameTaken(const std::string& name) {
 bool Files::isRegularFile(const std::string& name) {
     struct stat info {};
     return lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+Files::NameKind Files::kindAt(const std::string& name) {
+    struct stat info {};
+    if (lstat(name.c_str(), &info) != 0) return NameKind::nothing;
+    if (S_ISREG(info.st_mode)) return NameKind::file;
+    if (S_ISLNK(info.st_mode)) return NameKind::link;
+    if (S_ISDIR(info.st_mode)) return NameKind::folder;
+    return NameKind::other;
+}
+
+bool Files::sameEntry(const std::string& first, const std::string& second) {
+    struct stat a {
+    }, b{};
+    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+void Files::makeFolders(const std::string& path) {
+    if (isFolder(path)) return;
+    lastFileName_ = path;
+    platform_.trace().file(FileOp::create, path);
+    failIfInjected(FileOp::create, path);
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        std::string part = path.substr(0, end);
+        if (!part.empty() && !isFolder(part) && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
+            fail(errno, path, "create");
+        if (end == std::string::npos) break;
+    }
+    if (!isFolder(path)) fail(ENOTDIR, path, "create");
 }
 
 std::string Files::findIgnoringCase(const std::string& path) {

@@ -42,6 +42,12 @@ class File {
     std::vector<uint8_t> readUpTo(int64_t offset, size_t count);
     // The same into memory of the caller's (nothing is cleared first); the bytes read.
     size_t readInto(int64_t offset, std::span<uint8_t> into);
+    // The whole file from its start (error 62 when it is shorter than its length said).
+    std::string readWhole();
+    // Seconds since the file's last change, by the system's clock (0 for a change to come).
+    int64_t secondsSinceChange();
+    // Anyone but its owner may read or write it.
+    bool othersMayReach();
     void writeAt(int64_t offset, std::string_view bytes);
     // Sequential writing from the current end of what was written.
     void write(std::string_view bytes);
@@ -60,6 +66,26 @@ class File {
     std::vector<char> buffer_;
     size_t bufferAt_ = 0;
     bool endSeen_ = false;
+};
+
+// A Binkley-style busy flag that this process holds (Files::takeBusyFlag): while it stands,
+// the mailer leaves the address's flow files alone. Removed by Files::releaseBusyFlag, or
+// when it goes while still held.
+class BusyFlag {
+  public:
+    BusyFlag() = default;
+    ~BusyFlag();
+    BusyFlag(BusyFlag&& other) noexcept;
+    BusyFlag& operator=(BusyFlag&& other) noexcept;
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+    bool held() const { return !name_.empty(); }
+
+  private:
+    friend class Files;
+    explicit BusyFlag(std::string name) : name_(std::move(name)) {}
+    std::string name_;
 };
 
 // Whether an open may follow a symbolic link standing at the file's name. The fixed-name
@@ -94,6 +120,12 @@ class Files {
     // the flush of the folder, each failed by the scripted mode under the traced name.
     void replace(const std::string& name, std::string_view bytes,
                  const std::string& temporaryName = "");
+    // The same replacement (traced and failed as a `create` of NAME) of a file that others
+    // share: the new file takes the old one's permissions, its group and, where this process
+    // may give them, its owner, before it is renamed into place. So a change made as another
+    // user (the sysop's tool run by root) leaves the player file writable for the board's
+    // nodes as it was.
+    void replaceKeepingOwner(const std::string& name, std::string_view bytes);
     // A replacement in two halves, for a rename that must wait for another step: `bytes`
     // written to `temporaryName` (a leftover of it removed first, never through a link) and
     // flushed to the disk, traced as its `create`; a failure removes the temporary file. Then
@@ -104,6 +136,10 @@ class Files {
     // Removes the temporary files that replacements of `name` by processes that have died
     // left beside it (a replacement does so itself first). Untraced, and never a failure.
     static void removeLeftovers(const std::string& name);
+    // Those leftovers, by their paths, without removing them.
+    static std::vector<std::string> leftoversOf(const std::string& name);
+    // The same for every file of `folder`, and of the folders in it.
+    static void removeLeftoversIn(const std::string& folder);
 
     // The exclusive lock on the lock file `name` (made when missing, never through a link),
     // waited for at most `waitSeconds`. A lock held by another process all that time fails as
@@ -111,6 +147,43 @@ class Files {
     // trap's retries apply. A numbered step `lock NAME`; it has no `file` trace line, so that
     // the `file` lines of a run stay those of its files.
     FileLock lock(const std::string& name, double waitSeconds = FileLock::defaultWaitSeconds);
+
+    // The names of the regular files in `folder` (no link, no folder, nothing else), in no
+    // order; a step `open FOLDER`.
+    std::vector<std::string> regularFilesIn(const std::string& folder);
+    // The names of the folders in `folder` (no link); a step `open FOLDER`.
+    std::vector<std::string> foldersIn(const std::string& folder);
+    // Removes the folder `folder`, which must be empty; a step `remove FOLDER`.
+    void removeFolder(const std::string& folder);
+    // Moves the file `from` to `to`, where nothing stands (never through a link): renamed, or,
+    // across file systems, copied whole to a temporary file beside `to`, flushed, renamed
+    // there, and then `from` removed. A step `rename FROM`.
+    void moveFile(const std::string& from, const std::string& to);
+    // The absolute path of the current folder (the game folder).
+    static std::string currentFolder();
+    // Makes the file `name` holding `bytes` only where nothing stands at the name (never
+    // through a link); false when something does. A step `create NAME`.
+    bool createNew(const std::string& name, std::string_view bytes);
+    // The same for a file that only its owner may read and write (mode 0600), made whole: the
+    // bytes go to a temporary file of that mode, flushed to the disk, which is then linked at
+    // `name` where nothing stands there, and the folder flushed. False when something does.
+    bool createPrivate(const std::string& name, std::string_view bytes);
+    // Replaces `name` as `replace` does by a file that only its owner may read and write
+    // (mode 0600 whatever the umask), for copies of a secret.
+    void replacePrivate(const std::string& name, std::string_view bytes);
+    // A process of this number is running (a busy flag's owner, say).
+    static bool processRunning(long pid);
+
+    // Takes the busy flag `name`: made where nothing stands there, holding this process's
+    // number. A flag whose process is no longer running, or that has not changed for
+    // `staleBusyFlagSeconds` (binkd's kill-old-bsy of its sample configuration), was left by a
+    // crash and is taken over. One held by another all through `waitSeconds` is not taken:
+    // the result is not held(), and the caller leaves its step for a later run. A step
+    // `create NAME`.
+    static constexpr int staleBusyFlagSeconds = 12 * 60 * 60;
+    BusyFlag takeBusyFlag(const std::string& name, double waitSeconds);
+    // Removes the flag; a step `remove NAME`.
+    void releaseBusyFlag(BusyFlag& flag);
 
     void remove(const std::string& name);
     // Removes `name` where it is there; a file that is really gone already is no failure.
@@ -124,6 +197,15 @@ class Files {
     static bool nameTaken(const std::string& name);
     // A regular file stands at `name` itself, not a link.
     static bool isRegularFile(const std::string& name);
+    // What stands at `name` itself (a link is not followed).
+    enum class NameKind { nothing, file, link, folder, other };
+    static NameKind kindAt(const std::string& name);
+    // `first` and `second` name the same folder (or file), however they are written.
+    static bool sameEntry(const std::string& first, const std::string& second);
+
+    // Makes the folder `path` and the folders above it that are missing (mode 0777 less the
+    // umask); nothing when it is there. Traced and failed as a `create` of the path.
+    void makeFolders(const std::string& path);
 
     // `path` when it exists; otherwise the file in the same folder whose name matches it
     // case-insensitively; otherwise `path` unchanged.
@@ -138,10 +220,20 @@ class Files {
     File openWith(FileOp op, const std::string& name, int flags, Links links);
     [[noreturn]] void fail(int err, const std::string& name, std::string_view what) const;
     void failIfInjected(FileOp op, const std::string& name);
+    // The owner, group and permissions a replacement gives its new file.
+    struct Ownership {
+        unsigned owner = 0;
+        unsigned group = 0;
+        unsigned mode = 0;
+    };
     // Creates `temporary` anew and writes `bytes` into it flushed to the disk, failing as
-    // `shown`; a failure removes it.
+    // `shown`; a failure removes it. With `ownership`, the file takes it as far as this process
+    // may give it.
     void writeFlushed(const std::string& temporary, const std::string& shown,
-                      std::string_view bytes);
+                      std::string_view bytes, const Ownership* ownership = nullptr);
+    // `replace` through "NAME.PID.tmp".
+    void replaceThroughOwnTemporary(const std::string& name, std::string_view bytes,
+                                    const Ownership* ownership);
     // Renames `temporary` over `name` and flushes the folder, failing as `shown`.
     void renameFlushed(const std::string& temporary, const std::string& name,
                        const std::string& shown);

@@ -25,4 +25,16 @@ Config parseConfig(std::span<const std::string, Config::lineCount> lines) {
     return config;
 }
 
+std::optional<std::string> withConfigLine(std::string_view bytes, size_t number,
+                                          std::string_view text) {
+    auto lines = textLines(bytes);
+    if (lines.size() < Config::lineCount || number < 1 || number > lines.size())
+        return std::nullopt;
+    std::string_view line = lines[number - 1];
+    auto at = static_cast<size_t>(line.data() - bytes.data());
+    std::string changed(bytes);
+    changed.replace(at, line.size(), text);
+    return changed;
+}
+
 }  // namespace ehoardy::rules

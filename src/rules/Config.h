@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace ehoardy::rules {
 
@@ -27,5 +29,10 @@ struct Config {
 
 // The settings from the file's seven lines, with the bounds applied.
 Config parseConfig(std::span<const std::string, Config::lineCount> lines);
+
+// The file's bytes with line `number` (from 1) holding `text` and every other byte kept, line
+// ends included; nothing when the file has fewer than the seven lines the door reads.
+std::optional<std::string> withConfigLine(std::string_view bytes, size_t number,
+                                          std::string_view text);
 
 }  // namespace ehoardy::rules

@@ -6,17 +6,11 @@
 
 namespace ehoardy::rules {
 
-namespace {
-
-// Ranks 1 to 99 take three characters with their leading blank; from 100 on the digits alone
-// (four and more of them push the name to the right by what does not fit).
-std::string rankField(int rank) {
+std::string rankField(int64_t rank) {
     std::string text = numberText(rank);
     if (text.size() > 3) text.erase(0, 1);
     return padLeft(text, 3);
 }
-
-}  // namespace
 
 std::string standingsFirstPiece(const Ranking& ranking, int rank) {
     const Ranking::Entry& entry = ranking[rank];

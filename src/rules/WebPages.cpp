@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "rules/LeagueBulletin.h"
 #include "shared/CodePage437.h"
 #include "shared/Text.h"
 
@@ -211,7 +212,7 @@ std::string wonLost(int won, int lost) {
 }
 
 // The month of a hall-of-fame entry by its name; a field that names no month as it stands.
-std::string monthText(const HallOfFameEntry& entry) {
+std::string hallOfFameMonthText(const HallOfFameEntry& entry) {
     if (auto name = entryMonthName(entry)) return *name;
     return htmlFromCodePage437(trimRight(entry.month));
 }
@@ -247,6 +248,26 @@ CalendarDay calendarDayOf(std::string_view storedDate) {
         return wholeNumber(storedDate.substr(at, length)).value_or(0);
     };
     return {field(6, 4), field(0, 2), field(3, 2)};
+}
+
+LeaguePageFacts leaguePageFactsOf(const std::string& leagueName, const LeagueStandings& heard,
+                                  CalendarDay today) {
+    LeaguePageFacts facts;
+    facts.leagueName = leagueName;
+    if (heard.header.month.month >= 1 && heard.header.month.month <= 12)
+        facts.month = monthText(heard.header.month);
+    facts.standings.reserve(heard.players.size());
+    for (size_t i = 0; i < heard.players.size(); ++i) {
+        const LeagueEntry& entry = heard.players[i];
+        const LeaguePlayer& p = entry.player;
+        facts.standings.push_back({static_cast<int>(i + 1), p.name, boardNameOf(heard, entry),
+                                   p.score, p.won, p.lost, p.days});
+    }
+    for (const Champion& champion : heard.champions)
+        facts.champions.push_back({monthText(champion.month), champion.name, champion.board,
+                                   formatThousands(champion.score)});
+    facts.madeOn = today;
+    return facts;
 }
 
 std::vector<BoardStanding> boardStandingsOf(const Ranking& ranking, int players) {
@@ -363,8 +384,9 @@ std::string boardPageText(const BoardPageFacts& facts) {
         appendHeadings(out, {"Month", "Champion", "Score"});
         out += "<tbody>\n";
         for (const HallOfFameEntry* entry : champions)
-            appendRow(out, {monthText(*entry), htmlFromCodePage437(trimRight(entry->champion)),
-                            htmlFromCodePage437(trimRight(entry->scoreText))});
+            appendRow(out,
+                      {hallOfFameMonthText(*entry), htmlFromCodePage437(trimRight(entry->champion)),
+                       htmlFromCodePage437(trimRight(entry->scoreText))});
         out += "</tbody>\n</table>\n";
     }
     appendClosing(out, facts.madeOn,
@@ -378,8 +400,9 @@ std::string leaguePageText(const LeaguePageFacts& facts) {
     std::string league = htmlFromSetting(facts.leagueName);
     std::string out =
         pageOpening(league.empty() ? "Hoardy: the league of boards" : "Hoardy: " + league);
-    out += "<p class=\"board\">" + (league.empty() ? std::string("The league of boards") : league) +
-           "</p>\n";
+    out += "<p class=\"board\">" + (league.empty() ? std::string("The league of boards") : league);
+    if (!facts.month.empty()) out += ", " + htmlFromSetting(facts.month);
+    out += "</p>\n";
 
     out += "<h2>Standings</h2>\n";
     std::unordered_map<std::string, std::string> boards;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/HallOfFame.h"
+#include "rules/LeagueStandings.h"
 #include "rules/Ranking.h"
 
 namespace ehoardy::rules {
@@ -71,10 +72,16 @@ struct LeagueChampion {
 
 struct LeaguePageFacts {
     std::string leagueName;                 // the sysop's setting (UTF-8)
+    std::string month;                      // the standings' month ("May 2026"), or empty
     std::vector<LeagueStanding> standings;  // in rank order
     std::vector<LeagueChampion> champions;  // oldest first
     CalendarDay madeOn;
 };
+
+// The league of boards' page from the standings this board last heard: rank by place, each
+// player with the name of the board, the champions with their months and scores as text.
+LeaguePageFacts leaguePageFactsOf(const std::string& leagueName, const LeagueStandings& heard,
+                                  CalendarDay today);
 
 // The league's standings in the lines of `hoardy-league standings --tsv`
 // (RANK<TAB>NAME<TAB>BOARD<TAB>SCORE<TAB>WON<TAB>LOST<TAB>DAYS), and its champions in lines of

@@ -51,7 +51,24 @@ enum class Section : int {
     hallOfFameScreen = 335,  // the hall of fame read for its screen
     ranking = 370,           // the player file read for the ranking
     bulletins = 400,         // the two bulletins written
-    webPages = 700,          // the league tool's standings pages written for the web server
+    // The sysop's league tool (hoardy-league); its listing of the players reads in `ranking`.
+    playerFileEdit = 510,     // rename, remove: the player file read and replaced
+    leagueCheck = 530,        // check: the league's files read
+    backup = 540,             // backup: the league's files read, their copies written
+    configurationEdit = 550,  // set: hoconfig.dta read and replaced
+    // The league of boards (the league tool's key, exchange and standings).
+    leagueSettings = 600,   // hoardy-league.ini read
+    leagueKey = 610,        // hoardy-league.key made or read
+    exchangeLock = 615,     // the exchange's own lock taken, its folders made
+    inbound = 620,          // the mailer's inbound read, a file taken in or refused
+    ownStandings = 630,     // the board's own league read for its standings
+    ownFile = 640,          // this board's file (or the league's) made and kept
+    leagueMonths = 650,     // the coordinator's month tables: a file kept, a month made final
+    sending = 660,          // the spool, the busy flag, the flow file, what was listed
+    leagueBulletins = 670,  // the league's bulletins written
+    leagueStandings = 680,  // the league's standings read for the tool's listing
+    // The league tool's standings pages (web).
+    webPages = 700,  // the pages written for the web server
 };
 
 constexpr int sectionNumber(Section section) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ehoardy {
 
@@ -36,5 +37,9 @@ std::string trimRight(std::string_view text);  // trailing blanks removed
 std::string fixedWidth(std::string_view text, size_t width);
 // Blanks put in front up to `width` characters (texts that long or longer stay as they are).
 std::string padLeft(std::string_view text, size_t width);
+
+// The lines of a text file as the file steps read them: each ended by LF, a CR at its end
+// taken off; a last line without its LF counts, an empty text has none.
+std::vector<std::string_view> textLines(std::string_view text);
 
 }  // namespace ehoardy

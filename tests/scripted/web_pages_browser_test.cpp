@@ -178,8 +178,11 @@ TEST(WebPagesInABrowser, TheLeagueOfBoardsWithEachPlayersBoard) {
     rules::readChampionLines(dataFile("league-champions.tsv"), lines);
     ASSERT_EQ(lines.skipped, 0);
     ASSERT_EQ(lines.standings.size(), 12u);
-    rules::LeaguePageFacts league{
-        "Dice Net League", lines.standings, lines.champions, {2026, 5, 15}};
+    rules::LeaguePageFacts league;
+    league.leagueName = "Dice Net League";
+    league.standings = lines.standings;
+    league.champions = lines.champions;
+    league.madeOn = {2026, 5, 15};
     rules::BoardPageFacts board;
     board.madeOn = league.madeOn;
     board.linksLeaguePage = true;
