@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The standings pages' figures: the CPU time of a whole `hoardy-league web DIR` (start-up,
 # the ranking read under the lock, the hall of fame, the page and its stylesheet written
-# whole) on a month of 32,767 players, and the bytes of a page of a league of ten with the
-# hall of fame's twelve champions.
+# whole) on a month of 32,767 players; the same command's steps at a board of a league of
+# boards of 100,000 players (the Google Benchmark binary: the league's standings read, its
+# page written beside the board's); and the bytes of a page of a league of ten with the hall
+# of fame's twelve champions.
 #
 #   bench/web-pages.sh [BUILD_DIR]    (BENCH_REPETITIONS runs, default 7; the median counts)
 #
-# The CPU time is the process's own, user and system (bash's `time`), of each run in turn.
+# The CPU time of the command is the process's own, user and system (bash's `time`), of
+# each run in turn; the league of boards' is the benchmark's CPU time (the process's start,
+# about a millisecond, left out).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
@@ -64,6 +68,26 @@ full=$(scratch_game "$build")
 cpu=$(web_cpu_ms "$full")
 report "hoardy-league web with 32,767 players" "$cpu" "ms of CPU" 100 || status=1
 printf 'its page: %s bytes\n' "$(stat -c %s "$full/www/index.html")"
+
+binary="$build/bench/ehoardy_bench"
+if [ -x "$binary" ]; then
+    "$binary" --benchmark_filter='^BM_WebPagesOfALeagueOfAHundredThousand$' \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        --benchmark_out="$scratch/out.json" --benchmark_out_format=json >/dev/null \
+        2>"$scratch/context"
+    league=$(awk '
+        /"aggregate_name":/ { gsub(/[",]/, "", $2); aggregate = $2 }
+        /"cpu_time":/ { gsub(/,/, "", $2); cpu = $2 }
+        /"time_unit":/ {
+            gsub(/[",]/, "", $2)
+            scale = $2 == "ns" ? 1e-6 : $2 == "us" ? 1e-3 : $2 == "s" ? 1e3 : 1
+            if (aggregate == "median") printf "%.1f\n", cpu * scale
+        }' "$scratch/out.json")
+    report "hoardy-league web at a board of a league of 100,000" "$league" "ms of CPU" 100 ||
+        status=1
+else
+    echo "no $binary (configured with -DEHOARDY_BENCH=OFF?): the league of boards' figure skipped"
+fi
 
 ten=$(scratch_game "$build")
 (cd "$ten" && "$scratch/make-league" 10 && mkdir www && ./hoardy-league web www)

@@ -226,24 +226,12 @@ int web(files::ToolRun& run, const rules::CommandMatch& match) {
         say(webFolder + " is not a folder: make it first (the web server's folder for the pages)");
         return refused;
     }
-    rules::CalendarDay today = rules::calendarDayOf(run.platform.date());
-    // The league of boards' page once hoardy-league.ini sets it up, from the standings this
-    // board last heard.
-    std::optional<rules::LeaguePageFacts> league;
-    if (platform::Files::nameTaken(files::leagueSettingsName)) {
-        auto settings = files::readLeagueSettings(run.folder());
-        if (!settings.value) {
-            say(settings.error);
-            return refused;
-        }
-        league = rules::leaguePageFactsOf(
-            settings.value->name,
-            files::readLeagueStandings(run.folder()).value_or(rules::LeagueStandings{}), today);
+    std::string trouble = files::makeWebPages(run.folder(), run.playerFile, run.league,
+                                              rules::calendarDayOf(run.platform.date()), webFolder);
+    if (!trouble.empty()) {
+        say(trouble);
+        return refused;
     }
-    rules::BoardPageFacts board =
-        files::readBoardPageFacts(run.folder(), run.playerFile, run.league, today);
-    board.linksLeaguePage = league.has_value();
-    files::writeWebPages(run.folder(), webFolder, board, league ? &*league : nullptr);
     return done;
 }
 

@@ -1,10 +1,13 @@
 // Reading this board's standings for its page, and writing the pages.
 #include "files/WebPageFiles.h"
 
+#include <optional>
 #include <vector>
 
 #include "files/HallOfFameFile.h"
 #include "files/LeagueLock.h"
+#include "files/LeagueSettingsFile.h"
+#include "files/LeagueStandingsFile.h"
 
 namespace ehoardy::files {
 
@@ -31,6 +34,22 @@ void writeWebPages(Folder folder, const std::string& webFolder, const rules::Boa
     write(rules::webStylesheetName, rules::webStylesheetText());
     write(rules::boardPageName, rules::boardPageText(board));
     if (league) write(rules::leaguePageName, rules::leaguePageText(*league));
+}
+
+std::string makeWebPages(Folder folder, PlayerFile& players, rules::League& league,
+                         rules::CalendarDay today, const std::string& webFolder) {
+    std::optional<rules::LeaguePageFacts> leagueOfBoards;
+    if (platform::Files::nameTaken(leagueSettingsName)) {
+        auto settings = readLeagueSettings(folder);
+        if (!settings.value) return settings.error;
+        leagueOfBoards = rules::leaguePageFactsOf(
+            settings.value->name, readLeagueStandings(folder).value_or(rules::LeagueStandings{}),
+            today);
+    }
+    rules::BoardPageFacts board = readBoardPageFacts(folder, players, league, today);
+    board.linksLeaguePage = leagueOfBoards.has_value();
+    writeWebPages(folder, webFolder, board, leagueOfBoards ? &*leagueOfBoards : nullptr);
+    return {};
 }
 
 }  // namespace ehoardy::files

@@ -25,4 +25,11 @@ rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rul
 void writeWebPages(Folder folder, const std::string& webFolder, const rules::BoardPageFacts& board,
                    const rules::LeaguePageFacts* league);
 
+// The whole of `hoardy-league web`: the league of boards' facts once hoardy-league.ini sets it
+// up (the standings this board last heard), this board's facts, and the pages written into
+// `webFolder`. Returns why nothing was written (the settings' error, naming the file), or an
+// empty text when the pages were.
+std::string makeWebPages(Folder folder, PlayerFile& players, rules::League& league,
+                         rules::CalendarDay today, const std::string& webFolder);
+
 }  // namespace ehoardy::files

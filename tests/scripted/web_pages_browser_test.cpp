@@ -45,21 +45,6 @@ std::vector<std::string> fields(const std::string& line) {
     return found;
 }
 
-// The page at a phone's width and a desktop's scrolls no wider than its window, and the
-// screenshot of each is kept.
-void expectNoHorizontalScroll(const BrowserReport& report, const fs::path& out,
-                              const std::string& name) {
-    std::vector<std::string> widths = report.values("width");
-    EXPECT_EQ(widths.size(), 2u) << report.out;
-    for (const std::string& width : widths) {
-        std::istringstream in(width);
-        int window = 0, scroll = 0, client = 0;
-        in >> window >> scroll >> client;
-        EXPECT_LE(scroll, client) << "no horizontal scroll at " << window << " px";
-        EXPECT_TRUE(fs::exists(out / (name + "-" + std::to_string(window) + ".png")));
-    }
-}
-
 // A DOOR.SYS of 20 lines for a caller at the console named `name`.
 std::string doorSysAtTheConsole(const std::string& name) {
     return "COM0:\r\n38400\r\n8\r\n1\r\n38400\r\nN\r\nN\r\nN\r\nN\r\n" + name +

@@ -1,6 +1,8 @@
 // Running a browser driver and reading its report.
 #include "support/BrowserRun.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +58,19 @@ fs::path browserOutFolder(const std::string& name) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
+}
+
+void expectNoHorizontalScroll(const BrowserReport& report, const fs::path& out,
+                              const std::string& name) {
+    std::vector<std::string> widths = report.values("width");
+    EXPECT_EQ(widths.size(), 2u) << report.out;
+    for (const std::string& width : widths) {
+        std::istringstream in(width);
+        int window = 0, scroll = 0, client = 0;
+        in >> window >> scroll >> client;
+        EXPECT_LE(scroll, client) << "no horizontal scroll at " << window << " px";
+        EXPECT_TRUE(fs::exists(out / (name + "-" + std::to_string(window) + ".png")));
+    }
 }
 
 fs::path doorPageFolder() {
