@@ -1,6 +1,7 @@
 // Speed and size of the league of boards' files: a board's file for 1,000 players made from
 // its player file and kept; the coordinator's merge of 100 boards of 1,000 players into the
-// league's file for every board; a board taking in a league's table of 100,000 players; and
+// league's file for every board; a board taking in a league's table of 100,000 players, and
+// its web pages made from it; and
 // the standings' cost per player from 1,000 to 100,000 (merged, written, signed, checked and
 // read), from which bench/exchange-figures.sh works out the figures.
 #include <benchmark/benchmark.h>
@@ -13,11 +14,15 @@
 #include "BenchFixture.h"
 #include "files/Exchange.h"
 #include "files/ExchangeFiles.h"
+#include "files/LeagueSettingsFile.h"
 #include "files/MonthTables.h"
 #include "files/OwnStandings.h"
+#include "files/PlayerFile.h"
 #include "files/ToolRun.h"
+#include "files/WebPageFiles.h"
 #include "platform/ScreenlessPlatform.h"
 #include "platform/Signing.h"
+#include "rules/Base64.h"
 #include "rules/LeagueFile.h"
 #include "rules/LeagueFileName.h"
 #include "rules/LeagueTable.h"
@@ -192,6 +197,49 @@ void BM_BoardTakesInATableOfAHundredThousand(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 BENCHMARK(BM_BoardTakesInATableOfAHundredThousand)->Unit(benchmark::kMillisecond);
+
+// The whole of `hoardy-league web` at a board that took in the league's table of 100,000
+// players: the settings and the standings read, this board's month of 1,000 and its hall of
+// fame read under the league's lock, and the stylesheet, index.html and league.html written
+// whole (bench/web-pages.sh gives the figure).
+void BM_WebPagesOfALeagueOfAHundredThousand(benchmark::State& state) {
+    bench::ScratchFolder folder;
+    fs::create_directories("mail/in");
+    fs::create_directories("mail/out");
+    fs::create_directories("www");
+    const platform::SigningSeed key = platform::SigningSeed::fresh();
+    std::vector<rules::BoardStandings> boards;
+    for (int b = 0; b < 100; ++b)
+        boards.push_back(boardOf(b, 1000));
+    std::vector<const rules::BoardStandings*> pointers;
+    for (const rules::BoardStandings& board : boards)
+        pointers.push_back(&board);
+    rules::LeagueStandings table = rules::leagueTable({7, coordinator, may, 1}, pointers, {});
+    bench::writeFile("mail/in/" + rules::leagueFileName(7, coordinator, 1),
+                     files::signedFile(rules::leagueFileBody(table), key));
+    bench::writeFile(files::playerFileName, playerFileOf(1000));
+
+    platform::ScreenlessPlatform platform;
+    files::ToolRun run(platform);
+    rules::LeagueConfig config = configOf({21, 1, 101, 0}, 0);
+    config.coordinatorKey = key.publicKey();
+    files::runExchange(run.folder(), run.playerFile, run.league, may15, config,
+                       platform::SigningSeed::fresh());
+    bench::writeFile(files::leagueSettingsName,
+                     "[league]\nnumber = 7\nname = Dice Net League\ncoordinator = 21:1/100\n"
+                     "coordinator-key = " +
+                         rules::base64Text(config.coordinatorKey) +
+                         "\n[board]\naddress = 21:1/101\nname = The Bench Board\n"
+                         "[mailer]\noutbound = mail/out\ninbound = mail/in\n");
+    for (auto _ : state) {
+        std::string trouble =
+            files::makeWebPages(run.folder(), run.playerFile, run.league, {2026, 5, 15}, "www");
+        if (!trouble.empty()) state.SkipWithError(trouble.c_str());
+    }
+    if (fs::file_size("www/league.html") < 100000u * 60u) state.SkipWithError("a short page");
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size("www/league.html"));
+}
+BENCHMARK(BM_WebPagesOfALeagueOfAHundredThousand)->Unit(benchmark::kMillisecond);
 
 // The standings' whole round in memory for N players (boards of 1,000): merged and ranked,
 // written and signed by the coordinator, then checked and read as a board takes them.

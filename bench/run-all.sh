@@ -19,7 +19,7 @@ fi
 for script in startup-cpu.sh handoff-cpu.sh peak-memory.sh idle-cpu.sh idle-against-bare.sh \
     title-pause-cpu.sh game-cpu.sh scripted_game_cpu.sh league-figures.sh exchange-figures.sh \
     remote-startup-cpu.sh remote-idle-cpu.sh remote-key-cpu.sh remote-flood-cpu.sh \
-    remote-hang-up.sh tool-cpu.sh backup-while-playing.sh; do
+    remote-hang-up.sh tool-cpu.sh backup-while-playing.sh web-pages.sh; do
     echo "== $script"
     bash "$here/$script" "$build" || status=1
 done

@@ -74,7 +74,7 @@ ehoardy_layer(rules
         NameCapitalisation.cpp OpponentChoices.cpp PcboardFormat.cpp PlayerFileEdits.cpp
         PlayerListing.cpp PlayerRecord.cpp RandomSource.cpp Ranking.cpp SelectionMoves.cpp
         Standings.cpp
-        TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp
+        TerminalCodes.cpp ToolCommandLine.cpp TurnRules.cpp Usage.cpp WebPages.cpp
     USES shared
     LINKS ehoardy_shared)
 
@@ -92,7 +92,7 @@ ehoardy_layer(files
         InstructionsFile.cpp LeagueBackup.cpp LeagueBulletinFiles.cpp LeagueInspection.cpp
         LeagueKey.cpp LeagueLock.cpp LeagueSettingsFile.cpp LeagueStandingsFile.cpp
         MonthTables.cpp OwnStandings.cpp PlayerFile.cpp PlayerFileEdits.cpp Sending.cpp
-        ToolRun.cpp WholeFile.cpp
+        ToolRun.cpp WebPageFiles.cpp WholeFile.cpp
     USES trap rules platform shared
     LINKS ehoardy_trap)
 

@@ -1,7 +1,10 @@
 // The entry of hoardy-league, the sysop's league tool: one command of its table a run, on the
 // game folder it is started in, each step on the league under the league's lock.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 #include "files/LeagueStandingsFile.h"
 #include "files/PlayerFileEdits.h"
 #include "files/ToolRun.h"
+#include "files/WebPageFiles.h"
 #include "platform/ProgramEnd.h"
 #include "platform/RunEnd.h"
 #include "platform/ScreenlessPlatformFactory.h"
@@ -214,6 +218,24 @@ int standings(files::ToolRun& run, const rules::CommandMatch& match) {
     return done;
 }
 
+// The standings pages in the folder DIR, which the web server serves: this board's, and the
+// league of boards' when it is set up.
+int web(files::ToolRun& run, const rules::CommandMatch& match) {
+    const std::string& webFolder = match.operands.at(0);
+    struct stat status {};
+    if (::stat(webFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        say(webFolder + " is not a folder: make it first (the web server's folder for the pages)");
+        return refused;
+    }
+    std::string trouble = files::makeWebPages(run.folder(), run.playerFile, run.league,
+                                              rules::calendarDayOf(run.platform.date()), webFolder);
+    if (!trouble.empty()) {
+        say(trouble);
+        return refused;
+    }
+    return done;
+}
+
 // The table of commands: a new command is a row here and a function above.
 struct Command {
     rules::CommandSyntax syntax;
@@ -232,6 +254,7 @@ const Command commands[] = {
     {{"key", "", ""}, key},
     {{"exchange", "", ""}, exchange},
     {{"standings", "", "--tsv"}, standings},
+    {{"web", "DIR", ""}, web},
 };
 
 void printUsage() {

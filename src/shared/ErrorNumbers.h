@@ -67,6 +67,8 @@ enum class Section : int {
     sending = 660,          // the spool, the busy flag, the flow file, what was listed
     leagueBulletins = 670,  // the league's bulletins written
     leagueStandings = 680,  // the league's standings read for the tool's listing
+    // The league tool's standings pages (web).
+    webPages = 700,  // the pages written for the web server
 };
 
 constexpr int sectionNumber(Section section) {

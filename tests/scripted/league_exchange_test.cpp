@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "scripted/LeagueTool.h"
 #include "scripted/ScriptedRun.h"
 #include "support/Binkd.h"
+#include "support/BrowserRun.h"
 #include "support/GameScripts.h"
+#include "support/HtmlCheck.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -511,6 +514,50 @@ TEST_F(LeagueOfBoards, ABackupCopiesTheExchangesFilesAsTheyStand) {
               coordinator->game.read("exchange/months/2026-05.hlg"));
     EXPECT_EQ(readBytes(into / "exchange/champions.hlg"),
               coordinator->game.read("exchange/champions.hlg"));
+}
+
+// The league's page of a board that heard the standings, in a real browser: each player with
+// the board, in the order `standings --tsv` gives, the month, and this board's page linking it.
+TEST_F(LeagueOfBoards, TheLeaguesPageInABrowser) {
+    ASSERT_TRUE(doorPagePackagesInstalled())
+        << "the browser tests' npm packages are missing: run scripts/install-deps.sh";
+    roundTrip();
+    fs::path out = browserOutFolder("league-of-boards");
+    fs::path web = out / "www";
+    fs::create_directory(web);
+    RunResult made = runTool(pit->game, {"web", web.string()}, "", {{"EHOARDY_CLOCK", may15}});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    for (const char* page : {"index.html", "league.html"}) {
+        HtmlCheck check = checkHtml(web / page);
+        EXPECT_EQ(check.exitCode, 0) << page << ":\n" << check.report;
+    }
+    EXPECT_NE(readBytes(web / "index.html").find("<a href=\"league.html\">"), std::string::npos);
+    EXPECT_NE(readBytes(web / "league.html").find("Dice Net League, May 2026"), std::string::npos);
+
+    BrowserReport report = runBrowserDriver(
+        "pages_check.mjs",
+        {"--page=" + (web / "league.html").string(), "--out=" + out.string(), "--name=league"},
+        out);
+    ASSERT_EQ(report.exitCode, 0) << report.out << report.err;
+    std::vector<std::string> rows = report.values("row");
+    ASSERT_EQ(rows.size(), 4u) << report.out;
+    // The listing's lines, the score with its commas and won/lost together.
+    EXPECT_EQ(rows[0], "1\tCy Young\tThe Dice Pit\t10,000\t2/0\t2");
+    EXPECT_EQ(rows[1], "2\tAnn Lee\tDice Central\t5,000\t1/0\t1");
+    EXPECT_EQ(rows[2], "3\tDee Dee\tSnake Eyes\t5,000\t1/0\t1");
+    EXPECT_EQ(rows[3], "4\tBo Diddley\tThe Dice Pit\t0\t0/1\t1");
+    EXPECT_EQ(standings(*pit), mayStandings);
+    EXPECT_EQ(report.value("scripts"), "0");
+    expectNoHorizontalScroll(report, out, "league");
+
+    // A board whose settings are broken says so, and writes no page.
+    pit->game.write("hoardy-league.ini", "[league]\nnumber = x\n");
+    fs::path other = out / "www-broken";
+    fs::create_directory(other);
+    RunResult broken = runTool(pit->game, {"web", other.string()});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("hoardy-league.ini"), std::string::npos) << broken.err;
+    EXPECT_TRUE(fs::is_empty(other));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rules/PlayerRecord.h"
 #include "session/Run.h"
 #include "support/LocalRun.h"
+#include "support/PlayerFileBytes.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"
 
@@ -31,15 +32,6 @@ PlayerRecord player(const std::string& name, int32_t score, const std::string& d
     r.daysPlayed = 1;
     r.gamesToday = 2;
     return r;
-}
-
-std::string playerFile(const std::vector<PlayerRecord>& records) {
-    std::string bytes;
-    for (const PlayerRecord& r : records) {
-        auto encoded = r.encode();
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
 }
 
 // The sequences of the two emulations, written out from their tables.
@@ -120,7 +112,7 @@ TEST_F(Bulletins, EmptyLeagueHoldsTheFrameOnly) {
 }
 
 TEST_F(Bulletins, ThreePlayersByScoreWithEqualScoresInRecordOrder) {
-    const std::string file = playerFile({
+    const std::string file = test::playerFileBytes({
         player("Carl Jung", 1500, "05-02-2026", 1 * 512 + 1),
         player("Ann Smith", 12500, "05-13-2026", 3 * 512 + 1),
         player("Bob Jones", 1500, "05-10-2026", 0),  // a score but no game: average 0
@@ -150,7 +142,7 @@ TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
     // A name from outside with ESC, the AVATAR lead-in, CR, LF, form feed, 127 and a
     // byte above 127: control characters reach the bulletin as blanks.
     const std::string coded = "Eve\x1b[5m\x16\x01Z\r\n\f\x7f\xe9";
-    const std::string file = playerFile({
+    const std::string file = test::playerFileBytes({
         player("Player A", 500, d, twoGames),                    // rank 10
         player("Player B", 9000, d, twoGames),                   // 2
         player("Player C", 3000, d, twoGames),                   // 6
@@ -191,7 +183,7 @@ TEST_F(Bulletins, TwelvePlayersListTheBestTenAndNamesCannotCarryCodes) {
 TEST_F(Bulletins, DatesAndTheChampionsScoreCannotCarryCodesEither) {
     // Fields an outside program may have written: ESC sequences in a date and in the score
     // text, the AVATAR lead-in 22 and a form feed.
-    const std::string file = playerFile({
+    const std::string file = test::playerFileBytes({
         player("Ann Smith", 12500, "05-\x1b[2J026", 3 * 512 + 1),
         player("Bob Jones", 1500, "\x16\x01\f5-10-26", 1),
     });
@@ -213,7 +205,7 @@ TEST_F(Bulletins, DatesAndTheChampionsScoreCannotCarryCodesEither) {
 TEST_F(Bulletins, OnePathForBothHoldsTheAvatarFormAfterExactlyTwoPasses) {
     run_.config.lines[3] = "top.ans";
     test::writeFile(files::playerFileName,
-                    playerFile({player("Ann Smith", 12500, "05-13-2026", 3 * 512 + 1)}));
+                    test::playerFileBytes({player("Ann Smith", 12500, "05-13-2026", 3 * 512 + 1)}));
     lastChampion("\" 4\",\"Nobody\",\"0\"\r\n");
     ASSERT_TRUE(platform_->trace().open("trace.txt"));
     files::writeBulletins(run_.folder(), run_.playerFile, run_.league, run_.config);
