@@ -551,18 +551,18 @@ bool Files::createNew(const std::string& name, std::string_view bytes) {
     return true;
 }
 
-bool Files::createPrivate(const std::string& name, std::string_view bytes) {
+std::string Files::writePrivateTemporary(const std::string& name, std::string_view bytes) {
     lastFileName_ = name;
     platform_.trace().file(FileOp::create, name);
     failIfInjected(FileOp::create, name);
-    std::string temporary = ownTemporaryFor(name);
     removeLeftovers(name);
-    ::unlink(temporary.c_str());
+    std::string temporary = ownTemporaryFor(name);
+    unlinkRetrying(temporary);
     int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (fd < 0) fail(errno, name, "create");
     auto failRemoving = [&](int err, std::string_view what) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
+        unlinkRetrying(temporary);
         fail(err, name, what);
     };
     // The mode is set on the open file, whatever the umask; nothing is written before.
@@ -570,14 +570,20 @@ bool Files::createPrivate(const std::string& name, std::string_view bytes) {
     failIfInjected(FileOp::write, name);
     if (!writeAll(fd, bytes)) failRemoving(errno, "write");
     failIfInjected(FileOp::flush, name);
-    if (fsync(fd) != 0) failRemoving(errno, "flush");
+    if (fsyncRetrying(fd) != 0) failRemoving(errno, "flush");
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0 && errno != EINTR) failRemoving(errno, "write");
+    return temporary;
+}
+
+bool Files::createPrivate(const std::string& name, std::string_view bytes) {
+    std::string temporary = writePrivateTemporary(name, bytes);
     failIfInjected(FileOp::rename, name);
+    // A link, not a rename: a key another run made first is never replaced.
     bool made = ::link(temporary.c_str(), name.c_str()) == 0;
     int err = errno;
-    ::unlink(temporary.c_str());
+    unlinkRetrying(temporary);
     if (!made && err == EEXIST) return false;
     if (!made) fail(err, name, "rename");
     failIfInjected(FileOp::flush, name);
@@ -586,31 +592,11 @@ bool Files::createPrivate(const std::string& name, std::string_view bytes) {
 }
 
 void Files::replacePrivate(const std::string& name, std::string_view bytes) {
-    lastFileName_ = name;
-    platform_.trace().file(FileOp::create, name);
-    failIfInjected(FileOp::create, name);
-    removeLeftovers(name);
-    std::string temporary = ownTemporaryFor(name);
-    ::unlink(temporary.c_str());
-    int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (fd < 0) fail(errno, name, "create");
-    auto failRemoving = [&](int err, std::string_view what) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
-        fail(err, name, what);
-    };
-    if (fchmod(fd, 0600) != 0) failRemoving(errno, "create");
-    failIfInjected(FileOp::write, name);
-    if (!writeAll(fd, bytes)) failRemoving(errno, "write");
-    failIfInjected(FileOp::flush, name);
-    if (fsync(fd) != 0) failRemoving(errno, "flush");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0 && errno != EINTR) failRemoving(errno, "write");
+    std::string temporary = writePrivateTemporary(name, bytes);
     try {
         renameFlushed(temporary, name, name);
     } catch (...) {
-        if (nameTaken(temporary)) ::unlink(temporary.c_str());
+        if (nameTaken(temporary)) unlinkRetrying(temporary);
         throw;
     }
 }

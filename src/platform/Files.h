@@ -241,6 +241,9 @@ class Files {
     // may give it.
     void writeFlushed(const std::string& temporary, const std::string& shown,
                       std::string_view bytes, const Ownership* ownership = nullptr);
+    // The private file's bytes in "NAME.PID.tmp" (mode 0600, flushed), traced as the `create`
+    // of `name`; its path. A failure removes it.
+    std::string writePrivateTemporary(const std::string& name, std::string_view bytes);
     // `replace` through "NAME.PID.tmp".
     void replaceThroughOwnTemporary(const std::string& name, std::string_view bytes,
                                     const Ownership* ownership);

@@ -22,21 +22,14 @@ Environment Environment::fromProcess() {
 PlatformChoice makePlatform(const Environment& environment, std::span<const uint8_t> textGlyphs) {
     PlatformChoice choice;
     auto display = makeDisplay(environment.video.empty() ? "window" : environment.video);
-    if (environment.script.empty()) {
-        choice.platform = std::make_unique<real::RealPlatform>(std::move(display), textGlyphs);
-    } else {
-        auto script = script::loadScript(environment.script, environment.clock, choice.error);
-        if (!script) return choice;
-        try {
-            choice.platform = std::make_unique<script::ScriptedPlatform>(
-                std::move(script->lines), script->clockStart,
+    choice.platform = script::choosePlatform<std::unique_ptr<Platform>>(
+        environment.script, environment.clock, environment.trace, choice.error,
+        [&] { return std::make_unique<real::RealPlatform>(std::move(display), textGlyphs); },
+        [&](script::LoadedScript script) {
+            return std::make_unique<script::ScriptedPlatform>(
+                std::move(script.lines), script.clockStart,
                 environment.shots.empty() ? "." : environment.shots, std::move(display));
-        } catch (const script::ScriptError& error) {
-            choice.error = script::scriptErrorText(environment.script, error);
-            return choice;
-        }
-    }
-    script::openTraceFile(choice.platform->trace(), environment.trace, choice.error);
+        });
     return choice;
 }
 

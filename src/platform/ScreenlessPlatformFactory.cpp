@@ -8,20 +8,13 @@ namespace ehoardy::platform {
 
 ScreenlessChoice makeScreenlessPlatform(const Environment& environment) {
     ScreenlessChoice choice;
-    if (environment.script.empty()) {
-        choice.platform = std::make_unique<ScreenlessPlatform>();
-    } else {
-        auto script = script::loadScript(environment.script, environment.clock, choice.error);
-        if (!script) return choice;
-        try {
-            choice.platform = std::make_unique<script::ScriptedScreenlessPlatform>(
-                std::move(script->lines), script->clockStart);
-        } catch (const script::ScriptError& error) {
-            choice.error = script::scriptErrorText(environment.script, error);
-            return choice;
-        }
-    }
-    script::openTraceFile(choice.platform->trace(), environment.trace, choice.error);
+    choice.platform = script::choosePlatform<std::unique_ptr<ScreenlessPlatform>>(
+        environment.script, environment.clock, environment.trace, choice.error,
+        [] { return std::make_unique<ScreenlessPlatform>(); },
+        [](script::LoadedScript script) {
+            return std::make_unique<script::ScriptedScreenlessPlatform>(std::move(script.lines),
+                                                                        script.clockStart);
+        });
     return choice;
 }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -30,16 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::readFile;
+using test::writeFile;
 
 struct Ran {
     int exitCode = -1;
@@ -57,7 +48,7 @@ Ran runIn(const fs::path& folder, const fs::path& scratch, const std::string& pr
     std::string tag = std::to_string(runs++);
     fs::path scriptPath = scratch / ("script" + tag);
     fs::path tracePath = scratch / ("trace" + tag);
-    writeBytes(scriptPath, script);
+    writeFile(scriptPath, script);
     test::ProgramRun run{program,
                          arguments,
                          {{"EHOARDY_VIDEO", "headless"},
@@ -69,9 +60,9 @@ Ran runIn(const fs::path& folder, const fs::path& scratch, const std::string& pr
                          scratch / ("err" + tag)};
     Ran ran;
     ran.exitCode = test::runProgram(run);
-    ran.out = readBytes(run.stdoutPath);
-    ran.err = readBytes(run.stderrPath);
-    std::istringstream trace(readBytes(tracePath));
+    ran.out = readFile(run.stdoutPath);
+    ran.err = readFile(run.stderrPath);
+    std::istringstream trace(readFile(tracePath));
     for (std::string line; std::getline(trace, line);)
         ran.trace.push_back(line);
     return ran;
@@ -108,7 +99,7 @@ class League {
             for (const char* file : {"die.img", "homain0.ega", "homain1.ega", "homain2.ega",
                                      "homain3.ega", "hoplayer.doc"})
                 fs::copy_file(fs::path(EHOARDY_GAME_DIR) / file, game(board.folder) / file);
-            writeBytes(game(board.folder) / "hoconfig.dta",
+            writeFile(game(board.folder) / "hoconfig.dta",
                        test::configText({"Hoardy configuration", "reserved", "hotopten.ans",
                                          "hotopten.avt", "3", "2", "reserved"}));
             Ran key = tool(board.folder, {"key"}, "2026-05-14 09:00:00");
@@ -125,7 +116,7 @@ class League {
             if (board.folder == "central")
                 text +=
                     "[roster]\n21:1/101 = " + keys["pit"] + "\n21:1/102 = " + keys["snake"] + "\n";
-            writeBytes(game(board.folder) / "hoardy-league.ini", text);
+            writeFile(game(board.folder) / "hoardy-league.ini", text);
         }
     }
 
@@ -147,7 +138,7 @@ class League {
                                    [&](const Board& b) { return b.folder == to; });
         fs::path flow = outbound(from) / target->flow;
         if (!fs::exists(flow)) return;
-        std::istringstream lines(readBytes(flow));
+        std::istringstream lines(readFile(flow));
         for (std::string line; std::getline(lines, line);) {
             fs::path file = line.substr(1);
             fs::rename(file, inbound(to) / file.filename());
@@ -169,7 +160,7 @@ std::map<std::string, std::string> filesOf(const fs::path& root) {
         std::string name = fs::relative(entry.path(), root).string();
         std::string base = entry.path().filename().string();
         if (base == "ehoerror.log" || base.ends_with(".lck")) continue;
-        std::string bytes = readBytes(entry.path());
+        std::string bytes = readFile(entry.path());
         for (size_t at = bytes.find(rootText); at != std::string::npos;
              at = bytes.find(rootText, at))
             bytes.replace(at, rootText.size(), "ROOT");
@@ -245,7 +236,7 @@ void makeLeague(const League& league, bool forTheBoard) {
         league.exchange(board, june10);
         league.deliver(board, "central");
     }
-    writeBytes(league.inbound("central") / "07zzzz00.h01",
+    writeFile(league.inbound("central") / "07zzzz00.h01",
                "HOLG\x01"
                "B cut short long ago");
     fs::last_write_time(league.inbound("central") / "07zzzz00.h01",

@@ -11,10 +11,8 @@
 #include <thread>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,16 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -148,7 +136,7 @@ class LeagueOfBoards : public ::testing::Test {
         fs::path spool = impostor.file("exchange/spool/" + to);
         std::vector<std::string> made = filesIn(spool);
         EXPECT_EQ(made.size(), 1u);
-        return made.empty() ? std::string() : readBytes(spool / made[0]);
+        return made.empty() ? std::string() : readFile(spool / made[0]);
     }
     int impostors = 0;
 
@@ -217,7 +205,7 @@ TEST_F(LeagueOfBoards, TheStandingsGoRoundThroughTheMailersPolls) {
     ASSERT_TRUE(fs::exists(flow));
     std::vector<std::string> spooled = filesIn(pit->game.file("exchange/spool/21-1-100"));
     ASSERT_EQ(spooled.size(), 1u);
-    EXPECT_EQ(readBytes(flow),
+    EXPECT_EQ(readFile(flow),
               "^" + pit->game.file("exchange/spool/21-1-100/" + spooled[0]).string() + "\n");
     EXPECT_FALSE(fs::exists(pit->outbound() / "00010064.bsy"));
 
@@ -277,12 +265,12 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
     roundTrip();
     // A second file of the Pit's, taken: the first is now a replay.
     fs::path taken = coordinator->game.file("exchange/months/2026-05/21-1-101.hlg");
-    const std::string firstOfPit = readBytes(taken);
+    const std::string firstOfPit = readFile(taken);
     play(*pit, {{winningRun("ann lee"), "2026-05-15 10:00:00"}});
     exchange(*pit);
     poll(*pit);
     exchange(*coordinator);
-    const std::string secondOfPit = readBytes(taken);
+    const std::string secondOfPit = readFile(taken);
     ASSERT_EQ(rules::sequenceOf(secondOfPit), 2u);
     const std::string league = coordinator->game.read("exchange/league.hlg");
     const std::string before = standings(*coordinator);
@@ -313,28 +301,28 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
     fs::create_directories(outgoing);
     std::string flow;
     for (const Sent& s : sent) {
-        writeBytes(outgoing / s.name, s.bytes);
+        writeFile(outgoing / s.name, s.bytes);
         flow += "^" + (outgoing / s.name).string() + "\n";
     }
-    writeBytes(pit->outbound() / "00010064.flo", flow);
+    writeFile(pit->outbound() / "00010064.flo", flow);
     poll(*pit);
     ASSERT_EQ(filesIn(coordinator->inbound()).size(), sent.size());
     // Left in the inbound by a mailer: one cut short long ago, one being written now.
     const std::string truncatedName = rules::leagueFileName(7, pitAddress, 94);
-    writeBytes(coordinator->inbound() / truncatedName, secondOfPit.substr(0, 100));
+    writeFile(coordinator->inbound() / truncatedName, secondOfPit.substr(0, 100));
     makeOld(coordinator->inbound() / truncatedName);
     play(*pit, {{winningRun("eve moss"), "2026-05-15 11:00:00"}});
     exchange(*pit);
     std::vector<std::string> waiting = filesIn(pit->game.file("exchange/spool/21-1-100"));
     ASSERT_EQ(waiting.size(), 1u);
-    const std::string third = readBytes(pit->game.file("exchange/spool/21-1-100/" + waiting[0]));
+    const std::string third = readFile(pit->game.file("exchange/spool/21-1-100/" + waiting[0]));
     fs::remove(pit->outbound() / "00010064.flo");
-    writeBytes(coordinator->inbound() / waiting[0], third.substr(0, third.size() / 2));
+    writeFile(coordinator->inbound() / waiting[0], third.substr(0, third.size() / 2));
 
     auto flows = [&] {
         std::map<std::string, std::string> texts;
         for (const std::string& name : filesIn(coordinator->outbound()))
-            texts[name] = readBytes(coordinator->outbound() / name);
+            texts[name] = readFile(coordinator->outbound() / name);
         return texts;
     };
     const auto flowsBefore = flows();
@@ -354,7 +342,7 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
                   std::string::npos)
             << s.why << "\n"
             << log;
-        EXPECT_EQ(readBytes(coordinator->game.file("exchange/refused/" + s.name)), s.bytes);
+        EXPECT_EQ(readFile(coordinator->game.file("exchange/refused/" + s.name)), s.bytes);
     }
     EXPECT_NE(log.find("League file " + truncatedName + " refused: cut short\r\n"),
               std::string::npos)
@@ -365,7 +353,7 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
         << log;
 
     // Written whole at last, it is taken on the next run.
-    writeBytes(coordinator->inbound() / waiting[0], third);
+    writeFile(coordinator->inbound() / waiting[0], third);
     exchange(*coordinator);
     EXPECT_EQ(filesIn(coordinator->inbound()).size(), 0u);
     EXPECT_NE(standings(*coordinator).find("\tEve Moss\tThe Dice Pit\t5000\t1\t0\t1\n"),
@@ -374,7 +362,7 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
     // once: removed, nothing changed, nothing recorded.
     std::string heard = coordinator->game.read("exchange/league.hlg");
     std::string logBefore = logOf(*coordinator);
-    writeBytes(coordinator->inbound() / (waiting[0] + ".1"), third);
+    writeFile(coordinator->inbound() / (waiting[0] + ".1"), third);
     exchange(*coordinator);
     EXPECT_EQ(filesIn(coordinator->inbound()).size(), 0u);
     EXPECT_EQ(coordinator->game.read("exchange/league.hlg"), heard);
@@ -423,8 +411,8 @@ TEST_F(LeagueOfBoards, BadFilesAreRefusedOrLeftAndChangeNothing) {
     std::string snakeHeard = snake->game.read("exchange/league.hlg");
     std::string snakeBefore = standings(*snake);
     const std::string forgedLeague = impostorsFile(*coordinator, 7, "21-1-102");
-    writeBytes(snake->inbound() / rules::leagueFileName(7, pitAddress, 95), secondOfPit);
-    writeBytes(snake->inbound() / rules::leagueFileName(7, {21, 1, 100, 0}, 96), forgedLeague);
+    writeFile(snake->inbound() / rules::leagueFileName(7, pitAddress, 95), secondOfPit);
+    writeFile(snake->inbound() / rules::leagueFileName(7, {21, 1, 100, 0}, 96), forgedLeague);
     exchange(*snake);
     EXPECT_EQ(snake->game.read("exchange/league.hlg"), snakeHeard);
     EXPECT_EQ(filesIn(snake->game.file("exchange/refused")).size(), 2u);
@@ -500,7 +488,7 @@ TEST_F(LeagueOfBoards, ABackupCopiesTheExchangesFilesAsTheyStand) {
                              "exchange/months/2026-05/21-1-102.hlg.\n");
     for (const char* name :
          {"hoardy-league.key", "exchange/league.hlg", "exchange/months/2026-05/21-1-102.hlg"})
-        EXPECT_EQ(readBytes(into / name), coordinator->game.read(name)) << name;
+        EXPECT_EQ(readFile(into / name), coordinator->game.read(name)) << name;
     struct stat info {};
     ASSERT_EQ(stat((into / "hoardy-league.key").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "the key's copy is as secret as the key";
@@ -510,9 +498,9 @@ TEST_F(LeagueOfBoards, ABackupCopiesTheExchangesFilesAsTheyStand) {
     RunResult second = runTool(coordinator->game, {"backup", into.string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_FALSE(fs::exists(into / "exchange/months/2026-05/21-1-101.hlg"));
-    EXPECT_EQ(readBytes(into / "exchange/months/2026-05.hlg"),
+    EXPECT_EQ(readFile(into / "exchange/months/2026-05.hlg"),
               coordinator->game.read("exchange/months/2026-05.hlg"));
-    EXPECT_EQ(readBytes(into / "exchange/champions.hlg"),
+    EXPECT_EQ(readFile(into / "exchange/champions.hlg"),
               coordinator->game.read("exchange/champions.hlg"));
 }
 
@@ -531,8 +519,8 @@ TEST_F(LeagueOfBoards, TheLeaguesPageInABrowser) {
         HtmlCheck check = checkHtml(web / page);
         EXPECT_EQ(check.exitCode, 0) << page << ":\n" << check.report;
     }
-    EXPECT_NE(readBytes(web / "index.html").find("<a href=\"league.html\">"), std::string::npos);
-    EXPECT_NE(readBytes(web / "league.html").find("Dice Net League, May 2026"), std::string::npos);
+    EXPECT_NE(readFile(web / "index.html").find("<a href=\"league.html\">"), std::string::npos);
+    EXPECT_NE(readFile(web / "league.html").find("Dice Net League, May 2026"), std::string::npos);
 
     BrowserReport report = runBrowserDriver(
         "pages_check.mjs",

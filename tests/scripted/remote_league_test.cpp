@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,18 +12,12 @@
 #include "rules/HandOff.h"
 #include "rules/SwitchSet.h"
 #include "scripted/ScriptedRun.h"
+#include "support/TempFolder.h"
 
 namespace ehoardy::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A recorded case's script for both editions: the lines that only the console has (the name
 // typed, the shots of its screen) left out, and the click on the board's quit button given as
@@ -64,9 +57,9 @@ Played play(const std::string& name, bool remote) {
     fs::path recorded = fs::path(EHOARDY_REGRESSION_CASES) / name;
     GameFolder folder;
     for (const auto& entry : fs::directory_iterator(recorded / "start"))
-        folder.write(entry.path().filename().string(), readText(entry.path()));
-    std::string script = sharedScript(readText(recorded / "script"));
-    std::string clock = readText(recorded / "clock");
+        folder.write(entry.path().filename().string(), readFile(entry.path()));
+    std::string script = sharedScript(readFile(recorded / "script"));
+    std::string clock = readFile(recorded / "clock");
     clock = clock.substr(0, clock.find('\n'));
     Played played;
     if (remote) {

@@ -33,27 +33,20 @@ LineEnvironment LineEnvironment::fromProcess() {
 
 LinePlatformChoice makeLinePlatform(const LineEnvironment& environment) {
     LinePlatformChoice choice;
-    if (environment.script.empty()) {
-        choice.platform = std::make_unique<RealLinePlatform>(openCallerLine(environment.socket));
-    } else {
-        auto startLine =
-            environment.scriptAt.empty() ? std::optional<int>{1} : lineNumber(environment.scriptAt);
-        if (!startLine) {
-            choice.error = "EHOARDY_SCRIPT_AT is not a line number";
-            return choice;
-        }
-        auto script = script::loadScript(environment.script, environment.clock, choice.error);
-        if (!script) return choice;
-        try {
-            choice.platform = std::make_unique<script::ScriptedLinePlatform>(
-                std::move(script->lines), script->clockStart,
-                environment.shots.empty() ? "." : environment.shots, *startLine);
-        } catch (const script::ScriptError& error) {
-            choice.error = script::scriptErrorText(environment.script, error);
-            return choice;
-        }
+    auto startLine =
+        environment.scriptAt.empty() ? std::optional<int>{1} : lineNumber(environment.scriptAt);
+    if (!environment.script.empty() && !startLine) {
+        choice.error = "EHOARDY_SCRIPT_AT is not a line number";
+        return choice;
     }
-    script::openTraceFile(choice.platform->trace(), environment.trace, choice.error);
+    choice.platform = script::choosePlatform<std::unique_ptr<LinePlatform>>(
+        environment.script, environment.clock, environment.trace, choice.error,
+        [&] { return std::make_unique<RealLinePlatform>(openCallerLine(environment.socket)); },
+        [&](script::LoadedScript script) {
+            return std::make_unique<script::ScriptedLinePlatform>(
+                std::move(script.lines), script.clockStart,
+                environment.shots.empty() ? "." : environment.shots, *startLine);
+        });
     return choice;
 }
 

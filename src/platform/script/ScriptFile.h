@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/script/Script.h"
@@ -28,6 +29,31 @@ std::string scriptErrorText(const std::string& path, const ScriptError& error);
 // Opens the trace file at `path` when one is named; false, with `error` saying why, when it
 // cannot be opened.
 bool openTraceFile(Trace& trace, const std::string& path, std::string& error);
+
+// The platform a run's variables name: `real()` without a script, else `scripted(script)` of
+// the script read from `scriptPath` with its clock; its trace opened at `tracePath`. What
+// keeps the scripted mode or the trace from starting is said in `error` (no platform when the
+// script cannot be used).
+template <class PlatformPointer, class Real, class Scripted>
+PlatformPointer choosePlatform(const std::string& scriptPath, const std::string& clockText,
+                               const std::string& tracePath, std::string& error, Real real,
+                               Scripted scripted) {
+    PlatformPointer platform;
+    if (scriptPath.empty()) {
+        platform = real();
+    } else {
+        auto script = loadScript(scriptPath, clockText, error);
+        if (!script) return nullptr;
+        try {
+            platform = scripted(std::move(*script));
+        } catch (const ScriptError& scriptError) {
+            error = scriptErrorText(scriptPath, scriptError);
+            return nullptr;
+        }
+    }
+    openTraceFile(platform->trace(), tracePath, error);
+    return platform;
+}
 
 // One file step of a scripted run: counted by the runner, traced as a numbered step when the
 // script asks, killed or halted there when it says so; the errno with which it fails, if any.
