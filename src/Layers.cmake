@@ -35,7 +35,7 @@ function(ehoardy_layer name)
 endfunction()
 
 # The text and number forms, and the error numbers, that every layer shares.
-ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp)
+ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp Utf8.cpp)
 
 # What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
 # loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,
@@ -65,8 +65,8 @@ target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB PkgConfig::SO
 # The rules and the parsers of every format: functions of their own data, no platform.
 ehoardy_layer(rules
     SOURCES
-        Base64.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp
-        Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
+        Base64.cpp BbsDevFormat.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp
+        CommandLine.cpp Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
         DorInfoFormat.cpp DropFileFormats.cpp ExchangeRecords.cpp FlowFile.cpp FtnAddress.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueAdmission.cpp
         LeagueBulletin.cpp LeagueCheck.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp

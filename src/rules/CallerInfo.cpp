@@ -14,6 +14,29 @@ std::string withoutControlCharacters(std::string_view text) {
     return out;
 }
 
+std::string_view charsetName(TerminalCharset charset) {
+    switch (charset) {
+        case TerminalCharset::codePage437:
+            return "cp437";
+        case TerminalCharset::utf8:
+            return "utf-8";
+        case TerminalCharset::ascii:
+            return "ascii";
+        case TerminalCharset::unnamed:
+            break;
+    }
+    return "";
+}
+
+TerminalCharset charsetNamed(std::string_view name) {
+    std::string plain = upperAscii(name);
+    for (std::string_view cp437 : {"IBM437", "CP437", "437", "CSPC8CODEPAGE437"})
+        if (plain == cp437) return TerminalCharset::codePage437;
+    for (std::string_view utf8 : {"UTF-8", "UTF8", "CSUTF8"})
+        if (plain == utf8) return TerminalCharset::utf8;
+    return name.empty() ? TerminalCharset::unnamed : TerminalCharset::ascii;
+}
+
 bool blankName(std::string_view name) {
     for (char c : name) {
         auto byte = static_cast<unsigned char>(c);

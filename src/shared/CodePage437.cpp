@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "shared/Utf8.h"
+
 namespace ehoardy {
 
 namespace {
@@ -81,6 +83,27 @@ std::string utf8FromCodePage437(std::string_view bytes) {
         out += code == 0 ? std::string(" ") : utf8Of(unicodeOf(code));
     }
     return out;
+}
+
+std::optional<uint8_t> codePage437Of(char32_t character) {
+    if (character >= 32 && character < 127) return static_cast<uint8_t>(character);
+    for (size_t at = 0; at < highHalf.size(); ++at)
+        if (highHalf[at] == character) return static_cast<uint8_t>(128 + at);
+    return std::nullopt;
+}
+
+std::optional<std::string> codePage437FromUtf8(std::string_view utf8) {
+    auto characters = decodeUtf8(utf8);
+    if (!characters) return std::nullopt;
+    std::string codes;
+    codes.reserve(characters->size());
+    for (char32_t character : *characters) {
+        if (character < 32 || character == 127)
+            codes += static_cast<char>(character);
+        else
+            codes += static_cast<char>(codePage437Of(character).value_or('?'));
+    }
+    return codes;
 }
 
 uint8_t printableCode(uint8_t code) {

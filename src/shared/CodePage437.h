@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ std::string utf8Of(char32_t character);
 // A text of code-page-437 bytes in UTF-8, each byte as its character above; code 0, which no
 // text may carry, as a blank.
 std::string utf8FromCodePage437(std::string_view bytes);
+
+// The code whose character this is among the printable ones (32 to 126 and 128 to 255); nothing
+// for a character code page 437 does not have.
+std::optional<uint8_t> codePage437Of(char32_t character);
+
+// A UTF-8 text in code page 437: each character as its code, one the code page does not have as
+// '?', the control characters (below 32, and 127) kept as they are; nothing when the bytes are
+// not UTF-8.
+std::optional<std::string> codePage437FromUtf8(std::string_view utf8);
 
 // The byte a code-page-437 terminal is sent for a code: codes 0 to 31 and 127 are control
 // codes on a line (bell, backspace, line feed, escape, the AVATAR codes), so they go as a

@@ -69,14 +69,20 @@ struct Connected {
     int pair[2] = {-1, -1};
 };
 
-// ehoardy started by the board with the socket at its DOOR32.SYS number.
-void connect(Connected& c, bool withRemoteEdition = true) {
+// The drop file that names the socket.
+enum class DropFile { door32Sys, bbsDev };
+
+// ehoardy started by the board with the socket at its drop file's number.
+void connect(Connected& c, bool withRemoteEdition = true, DropFile dropFile = DropFile::door32Sys) {
     if (withRemoteEdition) c.folder.addRemoteEdition();
-    c.folder.write("door32.sys", door32Sys("2", std::to_string(doorSocket)));
+    std::string name = dropFile == DropFile::door32Sys ? "DOOR32.SYS" : "BBSDEV.DRP";
+    c.folder.write(name, dropFile == DropFile::door32Sys
+                             ? door32Sys("2", std::to_string(doorSocket))
+                             : bbsDevDrp("socket", std::to_string(doorSocket)));
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, c.pair), 0);
     RunOptions options;
     options.passedDescriptors = {{c.pair[1], doorSocket}};
-    c.started = c.folder.start({"DOOR32.SYS"}, "", {{"EHOARDY_SCRIPT", ""}}, "socket", options);
+    c.started = c.folder.start({name}, "", {{"EHOARDY_SCRIPT", ""}}, "socket", options);
     close(c.pair[1]);
     ASSERT_GT(c.started.pid, 0);
 }
@@ -106,6 +112,24 @@ TEST(RemoteSocket, ATelnetCallerPlaysThroughTheHandOff) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.has("exec ./hoardy"));
     EXPECT_EQ(run.lines("key "), (std::vector<std::string>{"key X", "key 4"}));
+    EXPECT_EQ(run.trace.back(), "exit 0");
+}
+
+// A BBSDEV.DRP socket caller: the socket of line 3 crosses the start as DOOR32.SYS's does.
+TEST(RemoteSocket, ABbsDevSocketCallerPlaysThroughTheHandOff) {
+    Connected c;
+    connect(c, true, DropFile::bbsDev);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
+    EXPECT_NE(caller.received.find(iac + will + "\x01"), std::string::npos);
+    caller.send("4");
+    ASSERT_TRUE(caller.receiveUntil("Thanks for playing, ")) << caller.received;
+    caller.receiveUntil("the end of the line", 20s);
+    EXPECT_TRUE(caller.closed);
+    RunResult run = c.folder.finish(c.started);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.has("file open BBSDEV.DRP"));
+    EXPECT_TRUE(run.has("exec ./hoardy"));
     EXPECT_EQ(run.trace.back(), "exit 0");
 }
 

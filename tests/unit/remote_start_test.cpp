@@ -76,6 +76,48 @@ TEST(HandOffVariables, OnlyAnOpenSocketOfThisProcessIsPassedOn) {
         close(fd);
 }
 
+// The terminal a drop file described crosses the start in two variables; nothing to name
+// removes them, so that a board's own never describes another caller.
+TEST(HandOffVariables, TheCallersTerminalCrossesTheStart) {
+    using platform::line::HandedTerminal;
+    struct Case {
+        HandedTerminal passed;
+        const char* charsetVariable;  // null: unset
+        const char* sizeVariable;
+        HandedTerminal read;
+    };
+    const Case cases[] = {
+        {{"utf-8", 132, 37}, "utf-8", "132x37", {"utf-8", 132, 37}},
+        {{"ascii", 70, 20}, "ascii", "70x20", {"ascii", 70, 20}},
+        {{"", 80, 24}, nullptr, "80x24", {"", 80, 24}},
+        {{"cp437", 0, 0}, "cp437", nullptr, {"cp437", 0, 0}},
+        {{"", 0, 25}, nullptr, nullptr, {"", 0, 0}},
+    };
+    for (const Case& c : cases) {
+        setenv(platform::line::callerCharsetVariable, "stale", 1);
+        setenv(platform::line::callerSizeVariable, "1x1", 1);
+        platform::line::passCallerTerminalToRemoteEdition(c.passed);
+        const char* charset = std::getenv(platform::line::callerCharsetVariable);
+        const char* size = std::getenv(platform::line::callerSizeVariable);
+        EXPECT_EQ(charset ? std::string(charset) : "unset",
+                  c.charsetVariable ? c.charsetVariable : "unset");
+        EXPECT_EQ(size ? std::string(size) : "unset", c.sizeVariable ? c.sizeVariable : "unset");
+        HandedTerminal read = platform::line::callerTerminalFromHandOff();
+        EXPECT_EQ(read.charset, c.read.charset);
+        EXPECT_EQ(read.columns, c.read.columns);
+        EXPECT_EQ(read.rows, c.read.rows);
+    }
+    // A size that is not two numbers of 1 or more is none.
+    for (const char* size : {"80", "x24", "80x", "0x24", "80x-1", "eightyx24", "80x24x2"}) {
+        setenv(platform::line::callerSizeVariable, size, 1);
+        HandedTerminal read = platform::line::callerTerminalFromHandOff();
+        EXPECT_EQ(read.columns, 0) << size;
+        EXPECT_EQ(read.rows, 0) << size;
+    }
+    unsetenv(platform::line::callerCharsetVariable);
+    unsetenv(platform::line::callerSizeVariable);
+}
+
 TEST(HandOffVariables, TheHandOffLockIsClosedOnceAndNeverAStandardDescriptor) {
     int lock = open("/dev/null", O_RDONLY);
     ASSERT_GT(lock, 2);
