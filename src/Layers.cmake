@@ -50,7 +50,8 @@ ehoardy_layer(platform
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
         line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
-        line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp
+        line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp line/TerminalLine.cpp
+        line/TerminalMouse.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp

@@ -28,6 +28,7 @@ class DescriptorLine : public CallerLine {
   protected:
     std::string readBytes();
     void writeBytes(std::string_view bytes);
+    int outputFd() const { return outputFd_; }
 
   private:
     // How the output descriptor tells what its queue holds.

@@ -24,7 +24,7 @@ int descriptorIn(const char* variable) {
 }  // namespace
 
 void passSocketToRemoteEdition(int handle) {
-    if (!isConnectedStreamSocket(handle)) {
+    if (!callerOnSocket(handle, lineChoiceFromProcess())) {
         unsetenv(socketVariable);
         return;
     }

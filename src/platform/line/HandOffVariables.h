@@ -23,8 +23,9 @@ struct HandedTerminal {
 };
 
 // Before the start of the remote edition: when `handle` is a connected stream socket of this
-// process, it is kept open across the start and named in HOARDY_SOCKET; otherwise the
-// variable is removed, so that none inherited from the board can name a stale descriptor.
+// process (and HOARDY_LINE does not say standard I/O), it is kept open across the start and
+// named in HOARDY_SOCKET; otherwise the variable is removed, so that none inherited from the
+// board can name a stale descriptor.
 void passSocketToRemoteEdition(int handle);
 // In the remote edition: the socket HOARDY_SOCKET names, or -1 (standard input and output).
 int socketFromHandOff();

@@ -16,6 +16,7 @@ class RealLinePlatform : public LinePlatform {
 
     ClockReading readClock() override;
     std::string readKey() override;
+    MouseReading mouseRead() override { return keyboard_.readMouse(); }
     // Sleeps on the line until bytes arrive, the line drops, a signal comes or `maxMs` pass
     // (less while a lone ESC waits to be decided). Bytes that arrive are taken into the
     // keyboard at once, so that keys typed ahead do not cut later sleeps short.
