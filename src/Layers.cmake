@@ -49,7 +49,7 @@ ehoardy_layer(platform
         TextScreen.cpp Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
-        line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
+        line/LineStream.cpp line/MouseReports.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
         line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp line/TerminalLine.cpp
         line/TerminalMouse.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp

@@ -104,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(split.data == whole.data, "the data depends on the arrivals");
     check(split.answers == whole.answers, "the answers depend on the arrivals");
     check(split.keys == whole.keys, "the keys depend on the arrivals");
-    check(split.reports == whole.reports, "the mouse's reports depend on the arrivals");
+    // The decoder holds a read's newest 64 reports: one arrival keeps the last 64 of them.
+    size_t newest = std::min(split.reports.size(), TerminalKeys::mostReportsHeld);
+    check(whole.reports == std::vector<MouseReport>(split.reports.end() - static_cast<long>(newest),
+                                                    split.reports.end()),
+          "the mouse's reports depend on the arrivals");
     check(split.window == whole.window, "the window's size depends on the arrivals");
     check(whole.data.size() <= raw.size(), "more data than bytes");
     if (raw.find(static_cast<char>(telnet::iac)) == std::string_view::npos)

@@ -28,6 +28,8 @@ class CallerLine {
     // The caller's terminal's size as the line knows it (a telnet client's NAWS, a terminal's
     // window); nothing when it does not.
     virtual std::optional<TerminalSize> terminalSize() const { return std::nullopt; }
+    // The descriptor the caller's output is written on; -1 when there is none.
+    virtual int outputDescriptor() const { return -1; }
 };
 
 // How long one write may wait on a line that takes nothing before the line counts as dropped.

@@ -24,6 +24,7 @@ class DescriptorLine : public CallerLine {
     bool waitForInput(int waitMs) override;
     void write(std::string_view bytes) override { writeBytes(bytes); }
     bool dropped() const override { return dropped_; }
+    int outputDescriptor() const override { return outputFd_; }
 
   protected:
     std::string readBytes();

@@ -23,6 +23,10 @@ class LinePlatform : private LineStream, public Platform {
 
     // Sends the screen's bytes to the caller.
     void send(std::string_view bytes) { line().write(bytes); }
+    // The terminal's mouse reports on or off (platform/line/MouseReports); a switch to the
+    // state they are in sends nothing. They are switched off again at the end of the run.
+    void switchMouseReports(bool on);
+    bool mouseReportsOn() const { return mouseReportsOn_; }
     // The caller's terminal's size as the line reports it now (NAWS on a socket, the window of
     // a terminal); nothing when it does not.
     std::optional<TerminalSize> callerTerminalSize() const { return line().terminalSize(); }
@@ -59,6 +63,7 @@ class LinePlatform : private LineStream, public Platform {
     std::function<void()> beforeWait_;
     std::function<void()> atEnd_;
     bool hangUpTraced_ = false;
+    bool mouseReportsOn_ = false;
 };
 
 }  // namespace ehoardy::platform::line
