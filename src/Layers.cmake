@@ -43,6 +43,7 @@ ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp)
 ehoardy_layer(platform
     SOURCES
         Clock.cpp Console.cpp Display.cpp Failure.cpp FileLock.cpp Files.cpp Framebuffer.cpp
+        LocaleCharset.cpp
         MouseDriver.cpp PlatformFactory.cpp Png.cpp ProgramEnd.cpp ProgramStart.cpp
         QuietStandardError.cpp ScreenlessPlatform.cpp ScreenlessPlatformFactory.cpp
         SharpScaler.cpp Signals.cpp Signing.cpp StandardStreams.cpp SystemLog.cpp

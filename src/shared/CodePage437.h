@@ -2,6 +2,7 @@
 // files, and its Unicode forms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ std::string utf8Of(char32_t character);
 // A text of code-page-437 bytes in UTF-8, each byte as its character above; code 0, which no
 // text may carry, as a blank.
 std::string utf8FromCodePage437(std::string_view bytes);
+
+// Whether `text` is UTF-8 of characters a page or a terminal may show: no overlong forms, no
+// surrogates, nothing past U+10FFFF, and no control character but the tab.
+bool isCleanUtf8(std::string_view text);
+// The characters of a UTF-8 text.
+size_t utf8CharacterCount(std::string_view text);
+
+// A character set's name says UTF-8: "UTF-8", "utf8", "Utf-8" alike.
+bool namesUtf8(std::string_view name);
 
 // The byte a code-page-437 terminal is sent for a code: codes 0 to 31 and 127 are control
 // codes on a line (bell, backspace, line feed, escape, the AVATAR codes), so they go as a
