@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, or says which line to run.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang-format clang-tidy
     libsdl2-dev libx11-dev libpng-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux

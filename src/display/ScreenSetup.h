@@ -44,7 +44,7 @@ constexpr size_t dieFileBytes = 30156;
 struct DieImages {
     std::array<ImageBlock, 12> images;
     const ImageBlock& normal(int face) const { return images[static_cast<size_t>(face - 1)]; }
-    const ImageBlock& highlighted(int face) const { return images[static_cast<size_t>(face + 5)]; }
+    const ImageBlock& highlighted(int face) const { return images[static_cast<size_t>(face) + 5]; }
 };
 
 // Reads "die.img". A missing file fails with 53, a short one or a record whose header asks

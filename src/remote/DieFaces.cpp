@@ -14,7 +14,7 @@ std::array<std::string, 3> dieFaceRows(int face) {
     const auto& pips = display::boardPicture::facePips[static_cast<size_t>(face - 1)];
     for (size_t i = 0; i < static_cast<size_t>(face); ++i) {
         const display::boardPicture::Pip& pip = pips[i];
-        rows[static_cast<size_t>(pip.row)][static_cast<size_t>(1 + 2 * pip.column)] =
+        rows[static_cast<size_t>(pip.row)][1 + 2 * static_cast<size_t>(pip.column)] =
             static_cast<char>(glyph::smallSquare);
     }
     return rows;

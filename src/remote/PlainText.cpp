@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "remote/BoardLayout.h"
-#include "shared/CodePage437.h"
 #include "session/ScreenTexts.h"
+#include "shared/CodePage437.h"
 #include "shared/Text.h"
 
 namespace ehoardy::remote {

@@ -104,7 +104,7 @@ class RemoteScreen {
 
     // A text of the game at a row and column in the game's colour attributes: on the screen,
     // among the texts, and traced. Rows below the last are dropped.
-    void text(int row, int column, int foreground, int background, std::string_view text);
+    void text(int row, int column, int foreground, int background, std::string_view what);
     void text(const session::texts::TextAt& at, int foreground, int background) {
         text(at.row, at.column, foreground, background, at.text);
     }
@@ -123,7 +123,7 @@ class RemoteScreen {
     // Plain printing at the text cursor, in the print colours, wrapping at column 80 and
     // scrolling the rows above the last row.
     void locate(int row, int column);
-    void print(std::string_view text, bool lineEnd);
+    void print(std::string_view what, bool lineEnd);
     void setPrintColours(int foreground, int background) {
         printForeground_ = foreground;
         printBackground_ = background;

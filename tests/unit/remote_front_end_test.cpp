@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "shared/CodePage437.h"
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
@@ -25,6 +24,7 @@
 #include "session/Run.h"
 #include "session/ScoreScreens.h"
 #include "session/ScreenTexts.h"
+#include "shared/CodePage437.h"
 #include "support/BoardDraws.h"
 #include "support/ByteText.h"
 #include "support/Scripted.h"

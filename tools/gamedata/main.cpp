@@ -56,6 +56,7 @@ std::vector<std::vector<uint8_t>> backgroundPlanes() {
     display::Surface surface(*frame, trace);
     gamedata::drawBoardBackground(surface);
     std::vector<std::vector<uint8_t>> planes;
+    planes.reserve(4);
     for (int k = 0; k < 4; ++k)
         planes.push_back(surface.planeBytes(k));
     return planes;
