@@ -141,6 +141,13 @@ ehoardy_layer(rules
     USES shared
     LINKS ehoardy_shared)
 
+# The game's look: for every text of every screen its place, words and colours (attributes
+# of the game's palette), the texts composed of pieces; what both front-ends draw.
+ehoardy_layer(look
+    SOURCES BoardTexts.cpp ScreenTexts.cpp
+    USES rules shared
+    LINKS ehoardy_rules)
+
 # The error trap and its log.
 ehoardy_layer(trap
     SOURCES ErrorTrap.cpp
@@ -163,9 +170,9 @@ ehoardy_layer(session
     SOURCES
         Bookings.cpp CallerIdentity.cpp CallerNotices.cpp ComputerTurn.cpp DiceOnBoard.cpp GameBoard.cpp
         GameFlow.cpp GameStart.cpp KeyInput.cpp MakeUpDays.cpp NameEntry.cpp ProgramPath.cpp
-        Run.cpp ScoreScreens.cpp ScreenTexts.cpp Selection.cpp StartUp.cpp
-    USES files trap rules platform shared
-    LINKS ehoardy_files)
+        Run.cpp ScoreScreens.cpp Selection.cpp StartUp.cpp
+    USES files trap look rules platform shared
+    LINKS ehoardy_files ehoardy_look)
 
 # The EGA surface, the text renderer with the glyph tables made at build time, the screen's
 # set-up and pictures, the mouse layer.
@@ -178,7 +185,7 @@ target_sources(ehoardy_display PRIVATE ${GLYPHS_CPP})
 # The local front-end: the board, the screens and the pointer on the EGA screen.
 ehoardy_layer(ega
     SOURCES ClickMap.cpp EgaBoard.cpp EgaPointer.cpp EgaScreen.cpp EgaScreens.cpp
-    USES session display rules platform shared
+    USES session display look rules platform shared
     LINKS ehoardy_session ehoardy_display)
 
 # The remote front-end: the board, the screens and the pointer as cells of the caller's screen,
@@ -188,8 +195,8 @@ ehoardy_layer(remote
         AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
         RemoteScreens.cpp TerminalEncoder.cpp TerminalShot.cpp
-    USES session display rules platform shared
+    USES session display look rules platform shared
     LINKS ehoardy_session ehoardy_display)
 
 # Every layer, for the entries, the tools, the tests and the benchmarks that use them.
-set(EHOARDY_LAYERS shared platform rules trap files session display ega remote)
+set(EHOARDY_LAYERS shared platform rules look trap files session display ega remote)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "look/ScreenTexts.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
@@ -14,7 +15,6 @@
 #include "remote/RemoteFrontEnd.h"
 #include "session/ProgramPath.h"
 #include "session/Run.h"
-#include "session/ScreenTexts.h"
 #include "session/StartUp.h"
 #include "shared/ProgramVersion.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     // A step that waits for another node says so on the caller's line: in plain text before
     // the screen is set up, then on the screen.
     p.setWaitNotice([&front, &p] {
-        auto text = session::texts::waitingForAnotherNode;
+        auto text = look::waitingForAnotherNode;
         if (!front || !front->notice(text)) p.console().write(text, 7, 0, true);
     });
     p.setShotWriter(

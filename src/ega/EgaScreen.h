@@ -3,14 +3,15 @@
 // and the mouse; and the pieces several screens draw.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "display/Mouse.h"
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
+#include "look/Text.h"
 #include "platform/Platform.h"
-#include "session/ScreenTexts.h"
 
 namespace ehoardy::ega {
 
@@ -18,9 +19,13 @@ struct EgaScreen {
     explicit EgaScreen(platform::Platform& p)
         : platform(p), surface(p.framebuffer(), p.trace()), text(surface, p.trace()), mouse(p) {}
 
-    // A text of the shared table in the given colours.
-    void draw(const session::texts::TextAt& at, int foreground, int background) {
-        text.draw(at.row, at.column, foreground, background, at.text);
+    // Texts of the look, with the text cell draw and the shadow as it stands.
+    void draw(const look::Text& t) {
+        text.draw(t.row, t.column, t.colours.foreground, t.colours.background, t.words);
+    }
+    void draw(std::span<const look::Text> texts) {
+        for (const look::Text& t : texts)
+            draw(t);
     }
     void statusLine(std::string_view fullName, int minutesLeft);
     void statusMinutes(int minutesLeft);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "look/BoardTexts.h"
 #include "remote/BoardLayout.h"
-#include "session/ScreenTexts.h"
 #include "shared/CodePage437.h"
 #include "shared/Text.h"
 
@@ -65,7 +65,7 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
         }
         parts.push_back(calendar);
         parts.push_back(
-            {"entry", {rowText(screen.texts(), session::texts::entryRow, layout::rightAreaLeft)}});
+            {"entry", {rowText(screen.texts(), look::entryRow, layout::rightAreaLeft)}});
     } else {
         parts.push_back({"legend",
                          {"Dice by row and column: * selected, . set aside, [ ] "

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "look/ScreenTexts.h"
 #include "remote/AnsiColours.h"
-#include "shared/Text.h"
 
 namespace ehoardy::remote {
-
-namespace texts = session::texts;
 
 int terminalColour(int attribute) {
     constexpr int lightGreen = 10;
@@ -117,19 +115,22 @@ void RemoteScreen::print(std::string_view what, bool lineEnd) {
     if (lineEnd) nextRow();
 }
 
+// On the status line's row of the caller's screen.
+void RemoteScreen::statusText(look::Text t) {
+    t.row = statusRow;
+    text(t);
+}
+
 void RemoteScreen::statusLine(std::string_view fullName, int minutesLeft) {
     if (!statusShown_) return;
     fill(statusRow, 1, statusRow, CellScreen::columns, attribute::felt);
-    text(statusRow, texts::statusName.column, attribute::brightWhite, attribute::felt, fullName);
-    text(statusRow, texts::statusMiddle.column, attribute::brightWhite, attribute::felt,
-         std::string(texts::statusMiddle.text) + numberText(minutesLeft) +
-             std::string(texts::statusMinutes.text));
+    for (const look::Text& t : look::statusLine(fullName, minutesLeft))
+        statusText(t);
 }
 
 void RemoteScreen::statusMinutes(int minutesLeft) {
     if (!statusShown_) return;
-    text(statusRow, texts::statusMinutes.column, attribute::brightWhite, attribute::felt,
-         numberText(minutesLeft) + std::string(texts::statusMinutes.text));
+    statusText(look::statusMinutes(minutesLeft));
 }
 
 }  // namespace ehoardy::remote

@@ -7,33 +7,24 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "look/Palette.h"
+#include "look/Text.h"
 #include "platform/Trace.h"
 #include "remote/CellScreen.h"
 #include "rules/SelectionMoves.h"
-#include "session/ScreenTexts.h"
 #include "session/Screens.h"
 
 namespace ehoardy::remote {
 
-// The game's colour attributes the screens use by name.
+// The game's colour attributes by name, and one of the remote board's own: the light green
+// of the board's frames, lighter than the felt as the console's green lines are lighter than
+// its darker felt.
 namespace attribute {
-constexpr int black = 0;
-constexpr int felt = 1;  // the board's colour
-constexpr int white = 2;
-constexpr int grey = 4;
-constexpr int green = 5;
-constexpr int brown = 6;
-constexpr int brightRed = 8;
-constexpr int lightBlue = 11;
-constexpr int blue = 12;
-constexpr int darkBlue = 13;
-constexpr int yellow = 14;
-constexpr int brightWhite = 15;
-// Not one of the game's: the light green of the board's frames, lighter than the felt as the
-// console's green lines are lighter than its darker felt.
+using namespace look::attribute;
 constexpr int frameGreen = 16;
 }  // namespace attribute
 
@@ -105,8 +96,13 @@ class RemoteScreen {
     // A text of the game at a row and column in the game's colour attributes: on the screen,
     // among the texts, and traced. Rows below the last are dropped.
     void text(int row, int column, int foreground, int background, std::string_view what);
-    void text(const session::texts::TextAt& at, int foreground, int background) {
-        text(at.row, at.column, foreground, background, at.text);
+    // Texts of the look, in their colours.
+    void text(const look::Text& t) {
+        text(t.row, t.column, t.colours.foreground, t.colours.background, t.words);
+    }
+    void text(std::span<const look::Text> texts) {
+        for (const look::Text& t : texts)
+            text(t);
     }
     // Drawing that is no text of the game (frames, dice, the board's captions): on the screen
     // only, untraced. Codes are code page 437.
@@ -162,6 +158,7 @@ class RemoteScreen {
 
   private:
     void scrollUp();
+    void statusText(look::Text t);
 
     platform::Trace& trace_;
     bool traceTexts_;

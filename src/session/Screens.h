@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "look/BoardTexts.h"
 #include "platform/Files.h"
 #include "platform/MouseDriver.h"
 #include "rules/DiceGrid.h"
@@ -17,13 +18,7 @@ namespace ehoardy::session {
 enum class DieLook { erased, normal, highlighted };
 
 // What the board's day counters show.
-struct DayCounters {
-    int gamesToday = 0;
-    int gamesAllowed = 0;
-    int32_t monthScore = 0;
-    int wins = 0;
-    int losses = 0;
-};
+using look::DayCounters;
 
 // The game board's live elements over its background. Steps that read files or put
 // pictures may fail as file steps do (platform::StepFailure); the program runs them inside

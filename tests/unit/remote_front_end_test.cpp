@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "look/ScreenTexts.h"
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
@@ -23,7 +24,6 @@
 #include "session/GameBoard.h"
 #include "session/Run.h"
 #include "session/ScoreScreens.h"
-#include "session/ScreenTexts.h"
 #include "shared/CodePage437.h"
 #include "support/BoardDraws.h"
 #include "support/ByteText.h"
@@ -34,7 +34,6 @@
 namespace ehoardy::remote {
 namespace {
 
-namespace texts = session::texts;
 using session::DieLook;
 
 constexpr int felt = 2;       // the board's colour on the terminal: green
@@ -313,14 +312,14 @@ void drawHighScores(Caller& c, int players) {
     s.clear();
     s.statusLine("Ann Smith", 41);
     s.highScoresHeading({"04", "Bob Jones", "9,870"});
-    int row = texts::firstStandingsRow;
+    int row = look::firstStandingsRow;
     for (int rank = 1; rank <= players; ++rank) {
         s.standingsLine(row, std::to_string(rank) + ". Player " + std::to_string(rank),
                         std::to_string(1000 * rank));
-        if (++row == texts::pageEndRow) {
+        if (++row == look::pageEndRow) {
             s.pagingPrompt();
             c.flush("page of rank " + std::to_string(rank));
-            row = texts::firstStandingsRow;
+            row = look::firstStandingsRow;
             s.clearStandings();
         }
     }
