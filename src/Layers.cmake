@@ -144,7 +144,7 @@ ehoardy_layer(rules
 # The game's look: for every text of every screen its place, words and colours (attributes
 # of the game's palette), the texts composed of pieces; what both front-ends draw.
 ehoardy_layer(look
-    SOURCES BoardTexts.cpp ScreenTexts.cpp
+    SOURCES BoardPicture.cpp BoardTexts.cpp ScreenTexts.cpp
     USES rules shared
     LINKS ehoardy_rules)
 

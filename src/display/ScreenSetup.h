@@ -14,12 +14,10 @@
 
 namespace ehoardy::display {
 
-// Colour values of attributes 1 to 15, in order.
-constexpr std::array<int, 15> gamePalette = {16, 63, 25, 7, 2, 20, 13, 36, 4, 32, 25, 9, 1, 62, 63};
-
-// Graphics mode, world window on, palette, colours 11 on 0. A graphics mode that cannot be
-// set fails with error 5.
-void setUpScreen(platform::Platform& platform, Surface& surface);
+// Graphics mode, world window on, the colour values of attributes 1 to 15 in order, and the
+// colours of platform text. A graphics mode that cannot be set fails with error 5.
+void setUpScreen(platform::Platform& platform, Surface& surface, const std::array<int, 15>& palette,
+                 int foreground, int background);
 
 // The twelve records of "die.img": offset and length of each.
 struct DieRecord {

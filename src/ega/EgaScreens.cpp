@@ -9,7 +9,8 @@ namespace ehoardy::ega {
 namespace a = look::attribute;
 
 void EgaScreens::setUp() {
-    display::setUpScreen(s_.platform, s_.surface);
+    display::setUpScreen(s_.platform, s_.surface, look::palette, look::plainText.foreground,
+                         look::plainText.background);
 }
 
 void EgaScreens::loadPictures(platform::Files& files) {

@@ -108,6 +108,13 @@ class RemoteScreen {
     // only, untraced. Codes are code page 437.
     void art(int row, int column, std::string_view codes, int foreground, int background);
     void artCell(int row, int column, uint8_t code, int foreground, int background);
+    void art(const look::Text& t) {
+        art(t.row, t.column, t.words, t.colours.foreground, t.colours.background);
+    }
+    void art(std::span<const look::Text> texts) {
+        for (const look::Text& t : texts)
+            art(t);
+    }
     // Blanks in a background, on the screen and among the texts.
     void fill(int top, int left, int bottom, int right, int background);
     void box(int top, int left, int bottom, int right, int foreground, int background,

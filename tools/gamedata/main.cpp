@@ -16,6 +16,7 @@
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
+#include "look/Palette.h"
 #include "platform/Framebuffer.h"
 #include "platform/Png.h"
 #include "platform/Trace.h"
@@ -45,7 +46,7 @@ bool writePreview(const platform::Framebuffer& frame, const std::filesystem::pat
 
 void setGamePalette(display::Surface& surface) {
     for (int attribute = 1; attribute <= 15; ++attribute)
-        surface.setPalette(attribute, display::gamePalette[static_cast<size_t>(attribute - 1)]);
+        surface.setPalette(attribute, look::palette[static_cast<size_t>(attribute - 1)]);
     surface.setColors(11, 0);
 }
 
