@@ -194,7 +194,7 @@ ehoardy_layer(remote
     SOURCES
         AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
-        RemoteScreens.cpp TerminalEncoder.cpp TerminalShot.cpp
+        RemoteScreens.cpp TerminalEncoder.cpp TerminalLook.cpp TerminalShot.cpp
     USES session display look rules platform shared
     LINKS ehoardy_session ehoardy_display)
 

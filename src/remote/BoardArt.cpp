@@ -8,6 +8,7 @@
 
 #include "look/BoardPicture.h"
 #include "remote/BoardLayout.h"
+#include "remote/TerminalLook.h"
 
 namespace ehoardy::remote {
 
@@ -75,7 +76,7 @@ void tableNumbers(RemoteScreen& s) {
 }  // namespace
 
 void drawBoardArt(RemoteScreen& screen) {
-    screen.fill(1, 1, RemoteScreen::lastRow, CellScreen::columns, a::felt);
+    screen.fill(1, 1, terminal::lastRow, CellScreen::columns, a::felt);
     scorePanel(screen);
     keyHelp(screen);
     pointsTable(screen);

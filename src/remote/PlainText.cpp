@@ -5,6 +5,7 @@
 
 #include "look/BoardTexts.h"
 #include "remote/BoardLayout.h"
+#include "remote/TerminalLook.h"
 #include "shared/CodePage437.h"
 #include "shared/Text.h"
 
@@ -88,7 +89,7 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
 
 std::vector<Part> pageParts(const RemoteScreen& screen) {
     std::vector<Part> parts;
-    for (int row = 1; row <= RemoteScreen::lastRow; ++row)
+    for (int row = 1; row <= terminal::lastRow; ++row)
         parts.push_back({"row " + to_string(row), {rowText(screen.texts(), row, 1)}});
     return parts;
 }
@@ -137,7 +138,7 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen, bool mess
     bool page = screen.kind() == ScreenKind::page;
     std::vector<Part> parts = page ? pageParts(screen) : boardParts(screen);
     // The status line goes with a new page only: its minutes would print a line a minute.
-    const std::string statusKey = "row " + to_string(RemoteScreen::statusRow);
+    const std::string statusKey = "row " + to_string(terminal::statusRow);
     auto isStatus = [&](const Part& part) {
         return page && screen.statusLineShown() && part.key == statusKey;
     };

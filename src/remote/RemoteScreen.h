@@ -15,17 +15,16 @@
 #include "look/Text.h"
 #include "platform/Trace.h"
 #include "remote/CellScreen.h"
+#include "remote/TerminalLook.h"
 #include "rules/SelectionMoves.h"
 #include "session/Screens.h"
 
 namespace ehoardy::remote {
 
-// The game's colour attributes by name, and one of the remote board's own: the light green
-// of the board's frames, lighter than the felt as the console's green lines are lighter than
-// its darker felt.
+// The game's colour attributes by name, and the remote board's own for its frames.
 namespace attribute {
 using namespace look::attribute;
-constexpr int frameGreen = 16;
+using terminal::frameGreen;
 }  // namespace attribute
 
 // Code-page-437 box-drawing and block characters.
@@ -85,10 +84,6 @@ enum class ScreenKind { page, board };
 
 class RemoteScreen {
   public:
-    // The caller's screen ends at row 24: 24-row terminals would scroll at row 25.
-    static constexpr int lastRow = 24;
-    static constexpr int statusRow = 24;
-
     // `traceTexts` false: plain text traces its lines as they are sent instead.
     RemoteScreen(platform::Trace& trace, bool traceTexts)
         : trace_(trace), traceTexts_(traceTexts) {}
@@ -182,8 +177,5 @@ class RemoteScreen {
     BoardValues board_;
     std::function<void()> messageListener_;
 };
-
-// The terminal colour of a game attribute (or of `attribute::frameGreen`).
-int terminalColour(int attribute);
 
 }  // namespace ehoardy::remote

@@ -3,6 +3,7 @@
 #include "remote/RemoteScreens.h"
 
 #include "look/ScreenTexts.h"
+#include "remote/TerminalLook.h"
 
 namespace ehoardy::remote {
 
@@ -39,7 +40,7 @@ void RemoteScreens::statusMinutes(int minutesLeft) {
 void RemoteScreens::title() {
     newPage();
     s_.setPrintColours(look::plainText.foreground, look::plainText.background);
-    s_.fill(1, 1, RemoteScreen::lastRow, CellScreen::columns, a::felt);
+    s_.fill(1, 1, terminal::lastRow, CellScreen::columns, a::felt);
     s_.fill(6, 18, 9, 64, a::green);
     s_.box(6, 18, 9, 64, a::white, a::green, BoxLines::single);
     s_.text(look::title);
@@ -101,7 +102,7 @@ void RemoteScreens::pressAKey() {
 // The pages fill the rows down to their prompt on the status line's row.
 void RemoteScreens::instructionsBegin() {
     s_.setPrintColours(look::instructionText.foreground, look::instructionText.background);
-    s_.showStatusLine(false);
+    s_.showStatusLine(terminal::statusLineOnInstructionPages);
 }
 
 void RemoteScreens::instructionLine(std::string_view line) {
