@@ -6,6 +6,7 @@
 #include <string>
 
 #include "look/ScreenTexts.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
@@ -27,7 +28,8 @@ namespace {
 rules::Caller readCaller(platform::line::LinePlatform& p) {
     auto unseen = remote::makeRemoteFrontEnd(
         {}, [](std::string_view) {}, p.trace());
-    session::Run reading(p, unseen->parts());
+    platform::Files files(p);
+    session::Run reading(p, files, unseen->parts());
     return session::callerFromHandOff(reading);
 }
 
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         front = remote::makeRemoteFrontEnd(
             remote::callerTerminalFromProcess(caller.info.emulation),
             [&p](std::string_view bytes) { p.send(bytes); }, p.trace());
-        session::Run run(p, front->parts());
+        platform::Files files(p);
+        session::Run run(p, files, front->parts());
         run.caller = caller;
         session::runRemoteProgram(run);
     });

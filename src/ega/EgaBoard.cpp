@@ -22,8 +22,8 @@ void EgaBoard::open() {
     s_.surface.clear();
 }
 
-void EgaBoard::background(platform::Files& files) {
-    display::loadScreenPlanes(files, s_.surface);
+void EgaBoard::background() {
+    display::loadScreenPlanes(s_.files, s_.surface);
 }
 
 void EgaBoard::playerName(std::string_view name) {

@@ -13,12 +13,18 @@ void EgaScreens::setUp() {
                          look::plainText.background);
 }
 
-void EgaScreens::loadPictures(platform::Files& files) {
-    s_.dice = display::loadDieImages(files);
+void EgaScreens::loadPictures() {
+    s_.dice = display::loadDieImages(s_.files);
 }
 
 void EgaScreens::clear() {
     s_.surface.clear();
+}
+
+// With the shadow as the element before left it: after the menu's quit entry the menu's
+// shadow shades the farewell.
+void EgaScreens::texts(std::span<const look::Text> texts) {
+    s_.draw(texts);
 }
 
 void EgaScreens::statusLine(std::string_view fullName, int minutesLeft) {
@@ -66,22 +72,10 @@ void EgaScreens::mainMenu() {
     s_.draw(look::mainMenu());
 }
 
-void EgaScreens::menuKey(std::string_view key) {
-    s_.draw(look::menuKey(key));
-}
-
 void EgaScreens::highScoresHeading(const rules::HallOfFameEntry& champion) {
     s_.draw(look::highScoresHeading(champion));
     for (int y : {258, 216, 62})
         s_.surface.line(7, y, 631, y, a::blue);
-}
-
-void EgaScreens::standingsLine(int row, std::string_view first, std::string_view second) {
-    s_.draw(look::standingsLine(row, first, second));
-}
-
-void EgaScreens::pagingPrompt() {
-    s_.draw(look::pagingPrompt());
 }
 
 void EgaScreens::clearStandings() {
@@ -101,15 +95,6 @@ void EgaScreens::hallOfFameHeading() {
     s_.surface.line(7, 118, 631, 118, a::blue);
 }
 
-void EgaScreens::hallOfFameEntry(int row, std::string_view month, std::string_view champion,
-                                 std::string_view scoreText) {
-    s_.draw(look::hallOfFameEntry(row, month, champion, scoreText));
-}
-
-void EgaScreens::pressAKey() {
-    s_.draw(look::pressAKey);
-}
-
 void EgaScreens::instructionsBegin() {
     s_.surface.setColors(look::instructionText.foreground, look::instructionText.background);
 }
@@ -122,13 +107,6 @@ void EgaScreens::pageEnd() {
     const look::Text& prompt = look::pageEnd;
     s_.surface.locate(prompt.row, prompt.column);
     s_.surface.print(prompt.words, false);
-}
-
-void EgaScreens::farewell(std::string_view firstName) {
-    // The texts take the shadow as the screen before left it: after the menu's quit entry
-    // the menu's shadow shades them.
-    s_.surface.clear();
-    s_.draw(look::farewell(firstName));
 }
 
 void EgaScreens::clearPlain() {

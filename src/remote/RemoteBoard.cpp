@@ -19,7 +19,7 @@ void RemoteBoard::open() {
 }
 
 // The fixed content is drawn, not read: the console's picture files hold pixels.
-void RemoteBoard::background(platform::Files&) {
+void RemoteBoard::background() {
     drawBoardArt(s_);
 }
 

@@ -22,10 +22,14 @@ void RemoteScreens::setUp() {
 }
 
 // The dice are drawn in cells: there are no pictures to load.
-void RemoteScreens::loadPictures(platform::Files&) {}
+void RemoteScreens::loadPictures() {}
 
 void RemoteScreens::clear() {
     newPage();
+}
+
+void RemoteScreens::texts(std::span<const look::Text> texts) {
+    s_.text(texts);
 }
 
 void RemoteScreens::statusLine(std::string_view fullName, int minutesLeft) {
@@ -56,22 +60,10 @@ void RemoteScreens::mainMenu() {
     s_.text(look::mainMenu());
 }
 
-void RemoteScreens::menuKey(std::string_view key) {
-    s_.text(look::menuKey(key));
-}
-
 void RemoteScreens::highScoresHeading(const rules::HallOfFameEntry& champion) {
     s_.text(look::highScoresHeading(champion));
     for (int row : {7, 10, 21})
         s_.horizontalLine(row, 1, 79, a::blue, a::black);
-}
-
-void RemoteScreens::standingsLine(int row, std::string_view first, std::string_view second) {
-    s_.text(look::standingsLine(row, first, second));
-}
-
-void RemoteScreens::pagingPrompt() {
-    s_.text(look::pagingPrompt());
 }
 
 void RemoteScreens::clearStandings() {
@@ -90,15 +82,6 @@ void RemoteScreens::hallOfFameHeading() {
     s_.horizontalLine(17, 1, 79, a::blue, a::black);
 }
 
-void RemoteScreens::hallOfFameEntry(int row, std::string_view month, std::string_view champion,
-                                    std::string_view scoreText) {
-    s_.text(look::hallOfFameEntry(row, month, champion, scoreText));
-}
-
-void RemoteScreens::pressAKey() {
-    s_.text(look::pressAKey);
-}
-
 // The pages fill the rows down to their prompt on the status line's row.
 void RemoteScreens::instructionsBegin() {
     s_.setPrintColours(look::instructionText.foreground, look::instructionText.background);
@@ -113,11 +96,6 @@ void RemoteScreens::pageEnd() {
     const look::Text& prompt = look::pageEnd;
     s_.locate(prompt.row, prompt.column);
     s_.print(prompt.words, false);
-}
-
-void RemoteScreens::farewell(std::string_view firstName) {
-    newPage();
-    s_.text(look::farewell(firstName));
 }
 
 // The status line stays off across the instructions' pages, which clear with this too.

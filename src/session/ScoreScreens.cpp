@@ -24,11 +24,12 @@ void showHighScores(Run& run) {
     run.screens.highScoresHeading(run.league.newestEntry);
     int row = look::firstStandingsRow;
     for (int rank = 1; rank <= run.league.playerCount; ++rank) {
-        run.screens.standingsLine(row, rules::standingsFirstPiece(run.league.ranking, rank),
-                                  rules::standingsSecondPiece(run.league.ranking, rank));
+        run.screens.texts(
+            look::standingsLine(row, rules::standingsFirstPiece(run.league.ranking, rank),
+                                rules::standingsSecondPiece(run.league.ranking, rank)));
         ++row;
         if (row == look::pageEndRow) {
-            run.screens.pagingPrompt();
+            run.screens.texts(look::pagingPrompt());
             if (waitForKey(run, false) == "Q") break;
             row = look::firstStandingsRow;
             run.screens.clearStandings();
@@ -55,10 +56,10 @@ void showHallOfFame(Run& run) {
     for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
         if (auto name = rules::entryMonthName(entry)) monthText = *name;
-        run.screens.hallOfFameEntry(row, monthText, entry.champion, entry.scoreText);
+        run.screens.texts(look::hallOfFameEntry(row, monthText, entry.champion, entry.scoreText));
         --row;
     }
-    run.screens.pressAKey();
+    run.screens.texts({&look::pressAKey, 1});
     waitForKey(run, false);
 }
 
