@@ -9,7 +9,7 @@ namespace {
 
 namespace a = attribute;
 
-constexpr Colours caption{a::darkBlue, a::grey};
+constexpr Colours captionColours{a::darkBlue, a::grey};
 constexpr Colours onFelt{a::brightWhite, a::felt};
 
 }  // namespace
@@ -21,23 +21,24 @@ Texts captions() {
         bool leader;
     };
     constexpr Caption rows[] = {
-        {3, "Minutes left", true}, {4, "Games today", false}, {5, "Turn points", true},
-        {6, "Your score", true},   {7, "My score", true},     {8, "Month score", true},
-        {9, "Won / lost", true},   {10, "Days played", true},
+        {3, caption::minutesLeft, true}, {4, caption::gamesToday, false},
+        {5, caption::turnPoints, true},  {6, caption::yourScore, true},
+        {7, caption::myScore, true},     {8, caption::monthScore, true},
+        {9, caption::wonLost, true},     {10, caption::daysPlayed, true},
     };
     constexpr int column = 2;
     constexpr int leaderEnd = 20;
     Texts texts;
     for (const Caption& c : rows) {
-        texts.push_back({c.row, column, std::string(c.text), caption});
+        texts.push_back({c.row, column, std::string(c.text), captionColours});
         int dotsFrom = column + static_cast<int>(c.text.size()) + 1;
         if (c.leader && dotsFrom <= leaderEnd)
             texts.push_back({c.row, dotsFrom,
                              std::string(static_cast<size_t>(leaderEnd - dotsFrom + 1), '.'),
-                             caption});
+                             captionColours});
     }
     // Between the games played today (columns 15 to 17) and the games allowed (21 to 23).
-    texts.push_back({4, 19, "of", caption});
+    texts.push_back({4, 19, std::string(caption::of), captionColours});
     return texts;
 }
 

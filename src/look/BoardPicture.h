@@ -19,6 +19,18 @@ namespace ehoardy::look::picture {
 // leaders all end at column 20), "of" between the games played today and those allowed.
 inline const Text panelTitle{1, 12, "H O A R D Y", {attribute::yellow, attribute::darkBlue}};
 Texts captions();
+// The captions' words, which the remote edition's plain text board says too.
+namespace caption {
+constexpr std::string_view minutesLeft = "Minutes left";
+constexpr std::string_view gamesToday = "Games today";
+constexpr std::string_view turnPoints = "Turn points";
+constexpr std::string_view yourScore = "Your score";
+constexpr std::string_view myScore = "My score";
+constexpr std::string_view monthScore = "Month score";
+constexpr std::string_view wonLost = "Won / lost";
+constexpr std::string_view daysPlayed = "Days played";
+constexpr std::string_view of = "of";
+}  // namespace caption
 
 // The key help: the two group names, and lines whose bracketed key names stand out. Rows 13
 // to 15 lie over the mouse's click areas.
