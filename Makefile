@@ -72,7 +72,7 @@ FORMATTED := find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -prin
 format:
 	$(FORMATTED) | xargs -0 clang-format -i
 
-format-check:
+format-check: deps
 	$(FORMATTED) | xargs -0 clang-format --dry-run --Werror
 
 # clang-tidy (.clang-tidy) over the sources of src/ and tools/, with the build's compile

@@ -5,8 +5,8 @@
 # file; the table is held by cmake/LayerCheck.cmake at configure time and at every build
 # that changed a source: an include that runs the wrong way (#include "ega/..." in
 # src/session/) is an error with its file and line. Included by the top CMakeLists.txt (the
-# glyph table's rule is defined there), which calls ehoardy_check_layers() once every target
-# is known.
+# glyph table's rule is defined there); the check runs once every target of the tree is
+# known, at the end of the top folder's configuration.
 
 # `target` includes "layer/File.h" from src/, of the given layers only (`name` names it in
 # the check's messages).
@@ -197,6 +197,8 @@ ehoardy_layer(remote
         RemoteScreens.cpp TerminalEncoder.cpp TerminalLook.cpp TerminalShot.cpp
     USES session display look rules platform shared
     LINKS ehoardy_session ehoardy_display)
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ehoardy_check_layers)
 
 # Every layer, for the entries, the tools, the tests and the benchmarks that use them.
 set(EHOARDY_LAYERS shared platform rules look trap files session display ega remote)
