@@ -28,10 +28,8 @@ TerminalSettings callerTerminal(int emulation, std::string_view charsetSetting,
     settings.terminal = emulation == 0   ? Terminal::plain
                         : emulation == 2 ? Terminal::avatar
                                          : Terminal::ansi;
-    if (namesUtf8(charsetSetting))
-        settings.characterSet = CharacterSet::utf8;
-    else if (!namesCodePage437(charsetSetting) && emulation == consoleEmulation &&
-             namesUtf8(localeCharset))
+    if (namesUtf8(charsetSetting) || (!namesCodePage437(charsetSetting) &&
+                                      emulation == consoleEmulation && namesUtf8(localeCharset)))
         settings.characterSet = CharacterSet::utf8;
     return settings;
 }
