@@ -8,7 +8,7 @@ PLAY := play
 # The game folder `make install` lays out or upgrades (PREFIX= says the same).
 DIR ?= $(PREFIX)
 
-.PHONY: run install deb configure programs test fault fuzz deps build sanitized bench format clean
+.PHONY: run install deb configure programs test fault fuzz deps build sanitized bench format format-check tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,11 +17,12 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 sanitized: deps
-	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DEHOARDY_SANITIZE=ON -DEHOARDY_BENCH=OFF
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DEHOARDY_SANITIZE=ON -DEHOARDY_BENCH=OFF \
+		-DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 	cmake --build $(SANITIZED) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 # The programs and the game data alone: no tests, no benchmarks.
 programs: configure
@@ -41,8 +42,9 @@ deb: programs
 	@deb=$$(bash scripts/make-deb.sh $(BUILD) $(BUILD)/deb) && lintian --fail-on error "$$deb" && echo "$$deb"
 
 # Every test, the fault tests (label "fault", tests/fault/README.md) with their few rounds of
-# several nodes included.
-test: build sanitized
+# several nodes included; and the gates: the formatting, both builds with warnings as errors,
+# clang-tidy. Each gate fails the run with the file and line of what it found.
+test: format-check build sanitized tidy
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
@@ -64,8 +66,19 @@ fuzz: deps
 bench: build
 	bash bench/run-all.sh $(BUILD)
 
+# Every C++ file of the project, as .clang-format has it: `make format` formats them in place,
+# `make format-check` fails on any difference, naming its file and line.
+FORMATTED := find src tools tests bench \( -name '*.cpp' -o -name '*.h' \) -print0
 format:
-	find src tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(FORMATTED) | xargs -0 clang-format -i
+
+format-check: deps
+	$(FORMATTED) | xargs -0 clang-format --dry-run --Werror
+
+# clang-tidy (.clang-tidy) over the sources of src/ and tools/, with the build's compile
+# database.
+tidy: configure
+	bash scripts/tidy.sh $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) build-fuzz

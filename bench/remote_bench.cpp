@@ -42,7 +42,6 @@ struct Caller {
     }
 
     std::unique_ptr<platform::Platform> platform = test::scriptedPlatform("");
-    platform::Files files{*platform};
     platform::Trace trace;
     size_t bytes = 0;
     std::unique_ptr<remote::RemoteFrontEnd> frontEnd;
@@ -55,7 +54,7 @@ void BM_RemoteBoardBytes(benchmark::State& state) {
     size_t roll = 0;
     for (auto _ : state) {
         Caller caller(setting);
-        test::drawWholeBoard(caller.frontEnd->parts(), caller.files, test::firstFaces);
+        test::drawWholeBoard(caller.frontEnd->parts(), test::firstFaces);
         board = caller.flush();
         test::drawRoll(caller.frontEnd->parts().board, test::rolledFaces);
         roll = caller.flush();
@@ -75,7 +74,7 @@ void BM_RemoteKeyToBytes(benchmark::State& state) {
     int key = static_cast<int>(state.range(1));
     Caller caller(setting);
     session::FrontEnd parts = caller.frontEnd->parts();
-    test::drawWholeBoard(parts, caller.files, test::firstFaces);
+    test::drawWholeBoard(parts, test::firstFaces);
     caller.flush();
     bool even = false;
     size_t sent = 0;
@@ -85,7 +84,7 @@ void BM_RemoteKeyToBytes(benchmark::State& state) {
         if (key == 0) {
             test::drawRoll(parts.board, faces);
         } else if (key == 1) {
-            test::drawWholeBoard(parts, caller.files, faces);
+            test::drawWholeBoard(parts, faces);
         } else {
             rules::Place from{1, even ? 1 : 2};
             rules::Place to{1, even ? 2 : 1};

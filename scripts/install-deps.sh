@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang-format clang-tidy
     libsdl2-dev libx11-dev libpng-dev zlib1g-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     console-setup-linux

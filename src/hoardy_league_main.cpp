@@ -20,6 +20,7 @@
 #include "files/PlayerFileEdits.h"
 #include "files/ToolRun.h"
 #include "files/WebPageFiles.h"
+#include "platform/LocaleCharset.h"
 #include "platform/ProgramEnd.h"
 #include "platform/RunEnd.h"
 #include "platform/ScreenlessPlatformFactory.h"
@@ -31,6 +32,7 @@
 #include "rules/LeagueListing.h"
 #include "rules/PlayerListing.h"
 #include "rules/ToolCommandLine.h"
+#include "shared/CodePage437.h"
 #include "shared/ProgramVersion.h"
 #include "shared/Text.h"
 
@@ -57,12 +59,18 @@ void say(const std::string& line) {
 
 // ---- The commands: each runs its steps on the run and returns the exit status. ----
 
+// The tables for a person in the characters of the sysop's terminal.
+rules::ListingCharset terminalCharset() {
+    return namesUtf8(platform::localeCharacterSet()) ? rules::ListingCharset::utf8
+                                                     : rules::ListingCharset::asStored;
+}
+
 int players(files::ToolRun& run, const rules::CommandMatch& match) {
     run.playerFile.loadRankingReadOnly(run.league);
     const rules::Ranking& ranking = run.league.ranking;
     int count = run.league.playerCount;
     print(match.has("--tsv") ? rules::playersTsv(ranking, count)
-                             : rules::playersTable(ranking, count));
+                             : rules::playersTable(ranking, count, terminalCharset()));
     return done;
 }
 
@@ -213,8 +221,9 @@ int standings(files::ToolRun& run, const rules::CommandMatch& match) {
     }
     rules::LeagueStandings heard =
         files::readLeagueStandings(run.folder()).value_or(rules::LeagueStandings{});
-    print(match.has("--tsv") ? rules::leagueStandingsTsv(heard)
-                             : rules::leagueStandingsTable(settings.value->name, heard));
+    print(match.has("--tsv")
+              ? rules::leagueStandingsTsv(heard)
+              : rules::leagueStandingsTable(settings.value->name, heard, terminalCharset()));
     return done;
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "look/ScreenTexts.h"
+#include "platform/Files.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
@@ -14,7 +16,6 @@
 #include "remote/RemoteFrontEnd.h"
 #include "session/ProgramPath.h"
 #include "session/Run.h"
-#include "session/ScreenTexts.h"
 #include "session/StartUp.h"
 #include "shared/ProgramVersion.h"
 
@@ -27,7 +28,8 @@ namespace {
 rules::Caller readCaller(platform::line::LinePlatform& p) {
     auto unseen = remote::makeRemoteFrontEnd(
         {}, [](std::string_view) {}, p.trace());
-    session::Run reading(p, unseen->parts());
+    platform::Files files(p);
+    session::Run reading(p, files, unseen->parts());
     return session::callerFromHandOff(reading);
 }
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     // A step that waits for another node says so on the caller's line: in plain text before
     // the screen is set up, then on the screen.
     p.setWaitNotice([&front, &p] {
-        auto text = session::texts::waitingForAnotherNode;
+        auto text = look::waitingForAnotherNode;
         if (!front || !front->notice(text)) p.console().write(text, 7, 0, true);
     });
     p.setShotWriter(
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         front = remote::makeRemoteFrontEnd(
             remote::callerTerminalFromProcess(caller.info.emulation),
             [&p](std::string_view bytes) { p.send(bytes); }, p.trace());
-        session::Run run(p, front->parts());
+        platform::Files files(p);
+        session::Run run(p, files, front->parts());
         run.caller = caller;
         session::runRemoteProgram(run);
     });

@@ -4,6 +4,7 @@
 
 #include "display/Glyphs.h"
 #include "ega/EgaFrontEnd.h"
+#include "platform/Files.h"
 #include "platform/PlatformFactory.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
     }
     platform::Platform& p = *choice.platform;
     return platform::runToTheEnd(p, [&] {
-        ega::EgaFrontEnd front(p);
-        session::Run run(p, front.parts());
+        platform::Files files(p);
+        ega::EgaFrontEnd front(p, files);
+        session::Run run(p, files, front.parts());
         session::runProgram(run, rules::commandLineFromArguments(argc, argv));
     });
 }

@@ -201,7 +201,7 @@ Table makeTable(const fs::path& dir, int rows, const Table* tallerTable, int tal
     for (int code = 1; code < 256; ++code) {
         if (code == 32 || code == 255) continue;  // blanks
         auto glyph = findGlyph(fonts, code);
-        uint8_t* out = &table[static_cast<size_t>(code * rows)];
+        uint8_t* out = &table[static_cast<size_t>(code) * rows];
         if (glyph) {
             std::copy(glyph->begin(), glyph->end(), out);
         } else if (tallerTable != nullptr) {

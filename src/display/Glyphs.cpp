@@ -12,11 +12,11 @@ extern const unsigned char rows16[256 * 16];
 std::span<const uint8_t> glyphTable(int rows) {
     switch (rows) {
         case 8:
-            return {glyph_data::rows8, 256 * 8};
+            return {glyph_data::rows8, size_t{256} * 8};
         case 16:
-            return {glyph_data::rows16, 256 * 16};
+            return {glyph_data::rows16, size_t{256} * 16};
         default:
-            return {glyph_data::rows14, 256 * 14};
+            return {glyph_data::rows14, size_t{256} * 14};
     }
 }
 

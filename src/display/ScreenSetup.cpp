@@ -6,7 +6,8 @@
 
 namespace ehoardy::display {
 
-void setUpScreen(platform::Platform& platform, Surface& surface) {
+void setUpScreen(platform::Platform& platform, Surface& surface, const std::array<int, 15>& palette,
+                 int foreground, int background) {
     bool ok = platform.setGraphicsMode();
     platform.trace().mode(ok);
     if (!ok)
@@ -16,8 +17,8 @@ void setUpScreen(platform::Platform& platform, Surface& surface) {
     surface.frame().touch();
     surface.setWorldWindow(true);
     for (int attribute = 1; attribute <= 15; ++attribute)
-        surface.setPalette(attribute, gamePalette[static_cast<size_t>(attribute - 1)]);
-    surface.setColors(11, 0);
+        surface.setPalette(attribute, palette[static_cast<size_t>(attribute - 1)]);
+    surface.setColors(foreground, background);
 }
 
 DieImages loadDieImages(platform::Files& files) {

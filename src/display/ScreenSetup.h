@@ -14,12 +14,10 @@
 
 namespace ehoardy::display {
 
-// Colour values of attributes 1 to 15, in order.
-constexpr std::array<int, 15> gamePalette = {16, 63, 25, 7, 2, 20, 13, 36, 4, 32, 25, 9, 1, 62, 63};
-
-// Graphics mode, world window on, palette, colours 11 on 0. A graphics mode that cannot be
-// set fails with error 5.
-void setUpScreen(platform::Platform& platform, Surface& surface);
+// Graphics mode, world window on, the colour values of attributes 1 to 15 in order, and the
+// colours of platform text. A graphics mode that cannot be set fails with error 5.
+void setUpScreen(platform::Platform& platform, Surface& surface, const std::array<int, 15>& palette,
+                 int foreground, int background);
 
 // The twelve records of "die.img": offset and length of each.
 struct DieRecord {
@@ -44,7 +42,7 @@ constexpr size_t dieFileBytes = 30156;
 struct DieImages {
     std::array<ImageBlock, 12> images;
     const ImageBlock& normal(int face) const { return images[static_cast<size_t>(face - 1)]; }
-    const ImageBlock& highlighted(int face) const { return images[static_cast<size_t>(face + 5)]; }
+    const ImageBlock& highlighted(int face) const { return images[static_cast<size_t>(face) + 5]; }
 };
 
 // Reads "die.img". A missing file fails with 53, a short one or a record whose header asks

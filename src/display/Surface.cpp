@@ -19,7 +19,7 @@ constexpr int textRows = 25;
 constexpr int textColumns = 80;
 constexpr int cellWidth = 8;
 constexpr int cellHeight = 14;
-constexpr size_t planeBytesOnScreen = Surface::width / 8 * Surface::height;  // 28000
+constexpr size_t planeBytesOnScreen = size_t{Surface::width} / 8 * Surface::height;  // 28000
 
 // Each bit of a byte spread to the lowest bit of one byte of a 64-bit word, leftmost bit of
 // the byte first in memory, so that one plane byte updates eight pixels at once.

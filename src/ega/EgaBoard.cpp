@@ -1,14 +1,12 @@
 // Drawing the game board's elements.
 #include "ega/EgaBoard.h"
 
-#include <string>
-
-#include "rules/DayCounters.h"
-#include "shared/Text.h"
+#include "look/BoardTexts.h"
+#include "look/Palette.h"
 
 namespace ehoardy::ega {
 
-namespace texts = session::texts;
+namespace a = look::attribute;
 
 namespace {
 
@@ -24,57 +22,39 @@ void EgaBoard::open() {
     s_.surface.clear();
 }
 
-void EgaBoard::background(platform::Files& files) {
-    display::loadScreenPlanes(files, s_.surface);
+void EgaBoard::background() {
+    display::loadScreenPlanes(s_.files, s_.surface);
 }
 
 void EgaBoard::playerName(std::string_view name) {
-    s_.text.draw(texts::playerNameRow, texts::playerNameColumn(static_cast<int>(name.size())), 0, 4,
-                 name);
+    s_.draw(look::playerName(name));
 }
 
 void EgaBoard::minutes(int minutesLeft) {
-    int colour = minutesLeft < 4 ? 8 : 0;
-    s_.draw(texts::boardMinutes, colour, 4);
-    s_.text.draw(texts::boardMinutes.row, texts::boardMinutes.column, colour, 4,
-                 numberText(minutesLeft));
+    s_.draw(look::minutes(minutesLeft));
     s_.statusMinutes(minutesLeft);
 }
 
 void EgaBoard::dayCounters(const session::DayCounters& c) {
-    s_.text.draw(texts::gamesToday.row, texts::gamesToday.column, 0, 4, numberText(c.gamesToday));
-    s_.text.draw(texts::gamesAllowed.row, texts::gamesAllowed.column, 0, 4,
-                 numberText(c.gamesAllowed));
-    s_.draw(texts::monthScore, 0, 4);
-    s_.text.draw(texts::monthScore.row, texts::monthScore.column, 0, 4,
-                 formatThousands(c.monthScore));
-    s_.draw(texts::wonLost, 0, 4);
-    s_.text.draw(texts::wonLost.row, texts::wonLost.column, 0, 4,
-                 numberText(c.wins) + " /" + numberText(c.losses));
+    s_.draw(look::dayCounters(c));
 }
 
 void EgaBoard::daysPlayed(int days) {
-    s_.text.draw(texts::daysPlayed.row, texts::daysPlayed.column, 0, 4, numberText(days));
+    s_.draw(look::daysPlayed(days));
 }
 
 void EgaBoard::scores(int32_t player, int32_t computer) {
-    s_.draw(texts::playerScore, 0, 4);
-    s_.text.draw(texts::playerScore.row, texts::playerScore.column, 0, 4, formatThousands(player));
-    s_.draw(texts::computerScore, 0, 4);
-    s_.text.draw(texts::computerScore.row, texts::computerScore.column, 0, 4,
-                 formatThousands(computer));
+    s_.draw(look::scores(player, computer));
 }
 
 void EgaBoard::points(int32_t points) {
-    s_.draw(texts::points, 0, 4);
-    s_.text.draw(texts::points.row, texts::points.column + 1, 0, 4, formatThousands(points));
+    s_.draw(look::points(points));
 }
 
 void EgaBoard::turnLabel(std::string_view label) {
-    s_.surface.fill(375, 349, 488, 332, 1);
+    s_.surface.fill(375, 349, 488, 332, a::felt);
     s_.text.setShadow(true);
-    s_.text.draw(texts::turnLabelRow, texts::turnLabelColumn, 15, 5,
-                 "[ " + std::string(label) + " ]");
+    s_.draw(look::turnLabel(label));
     s_.text.setShadow(false);
 }
 
@@ -82,7 +62,7 @@ void EgaBoard::die(rules::Place place, session::DieLook look, int face) {
     int x = dieX[place.column - 1];
     int y = dieY[place.row - 1];
     if (look == session::DieLook::erased) {
-        s_.surface.fill(x - 2, y - 2, x + 94, y + 54, 1);
+        s_.surface.fill(x - 2, y - 2, x + 94, y + 54, a::felt);
         return;
     }
     s_.surface.putImage(
@@ -91,54 +71,52 @@ void EgaBoard::die(rules::Place place, session::DieLook look, int face) {
 
 void EgaBoard::sumBox() {
     display::Surface& s = s_.surface;
-    s.fill(403, 32, 503, 69, 0);
-    s.fill(391, 42, 495, 83, 13);
-    s.box(397, 47, 492, 74, 0);
-    s.box(395, 48, 491, 76, 15);
-    s.box(396, 49, 490, 75, 15);
-    s_.draw(texts::sumLabel, 15, 13);
+    s.fill(403, 32, 503, 69, a::black);
+    s.fill(391, 42, 495, 83, a::darkBlue);
+    s.box(397, 47, 492, 74, a::black);
+    s.box(395, 48, 491, 76, a::brightWhite);
+    s.box(396, 49, 490, 75, a::brightWhite);
+    s_.draw(look::sumLabel);
 }
 
 void EgaBoard::sum(int32_t value) {
-    s_.draw(texts::sum, 15, 13);
-    s_.text.draw(texts::sum.row, texts::sum.column, 15, 13, padLeft(formatThousands(value), 7));
+    s_.draw(look::sum(value));
 }
 
 void EgaBoard::knob(int setting) {
     int x = 548 + 8 * setting;
-    s_.surface.fill(x, 56, x + 6, 65, 0);
-    s_.surface.fill(x - 2, 57, x + 4, 67, 13);
-    s_.surface.box(x - 1, 58, x + 3, 66, 11);
+    s_.surface.fill(x, 56, x + 6, 65, a::black);
+    s_.surface.fill(x - 2, 57, x + 4, 67, a::darkBlue);
+    s_.surface.box(x - 1, 58, x + 3, 66, a::lightBlue);
 }
 
 void EgaBoard::delayIndicator(int setting) {
     display::Surface& s = s_.surface;
-    s.fill(540, 66, 600, 50, 0);
-    s.fill(535, 69, 595, 55, 4);
+    s.fill(540, 66, 600, 50, a::black);
+    s.fill(535, 69, 595, 55, a::grey);
     s_.text.setShadow(true);
-    s_.draw(texts::slower, 15, 5);
-    s_.draw(texts::faster, 15, 5);
+    s_.draw(look::slower);
+    s_.draw(look::faster);
     for (int x = 545; x <= 585; x += 8)
-        s.line(x, 69, x, 55, 0);
-    s.fill(545, 56, 585, 68, 4);
+        s.line(x, 69, x, 55, a::black);
+    s.fill(545, 56, 585, 68, a::grey);
     knob(setting);
-    s_.draw(texts::delayLabel, 15, 1);
+    s_.draw(look::delayLabel);
     s_.text.setShadow(false);
 }
 
 void EgaBoard::delayKnob(int setting) {
-    s_.surface.fill(545, 56, 585, 67, 4);
+    s_.surface.fill(545, 56, 585, 67, a::grey);
     knob(setting);
 }
 
 void EgaBoard::clearMessage() {
-    s_.surface.fill(260, 305, 645, 322, 1);
+    s_.surface.fill(260, 305, 645, 322, a::felt);
 }
 
 void EgaBoard::message(std::string_view text) {
     s_.text.setShadow(true);
-    s_.text.draw(texts::messageRow, texts::messageColumn(static_cast<int>(text.size())), 15, 1,
-                 text);
+    s_.draw(look::message(text));
     s_.text.setShadow(false);
 }
 
@@ -150,40 +128,36 @@ void EgaBoard::selectionFrame(rules::Place place, int colour) {
 }
 
 void EgaBoard::showSelectionFrame(rules::Place place) {
-    selectionFrame(place, 15);
+    selectionFrame(place, a::brightWhite);
 }
 
 void EgaBoard::hideSelectionFrame(rules::Place place) {
-    selectionFrame(place, 1);
+    selectionFrame(place, a::felt);
 }
 
 void EgaBoard::clearCalendarArea() {
-    s_.surface.fill(260, 321, 645, 20, 1);
+    s_.surface.fill(260, 321, 645, 20, a::felt);
 }
 
 void EgaBoard::calendar(std::string_view month) {
     s_.text.setShadow(true);
-    s_.text.draw(texts::calendarTitleRow,
-                 texts::calendarTitleColumn(static_cast<int>(month.size())), 15, 1,
-                 std::string(texts::calendarTitle) + std::string(month));
-    s_.surface.box(341, 270, 573, 116, 0);
-    s_.surface.box(339, 272, 571, 118, 14);
-    for (size_t i = 0; i < rules::calendarLines.size(); ++i)
-        s_.text.draw(texts::calendarFirstRow + 2 * static_cast<int>(i), texts::calendarColumn, 14,
-                     1, rules::calendarLines[i]);
-    s_.draw(texts::calendarLegend, 15, 1);
+    s_.draw(look::calendarTitle(month));
+    s_.surface.box(341, 270, 573, 116, a::black);
+    s_.surface.box(339, 272, 571, 118, a::yellow);
+    s_.draw(look::calendarDays());
+    s_.draw(look::calendarLegend);
 }
 
 void EgaBoard::calendarDay(int day, bool played) {
-    s_.draw(texts::calendarMark(day, played), 15, 1);
+    s_.draw(look::calendarMark(day, played));
 }
 
 void EgaBoard::entryCharacter(int position, std::string_view character) {
-    s_.text.draw(texts::entryRow, texts::entryColumn + position, 15, 1, character);
+    s_.draw(look::entryCharacter(position, character));
 }
 
 void EgaBoard::clearEntry() {
-    s_.draw(texts::entryBlank, 15, 1);
+    s_.draw(look::entryBlank);
 }
 
 }  // namespace ehoardy::ega

@@ -12,7 +12,7 @@ class EgaBoard : public session::Board {
     explicit EgaBoard(EgaScreen& screen) : s_(screen) {}
 
     void open() override;
-    void background(platform::Files& files) override;
+    void background() override;
     void playerName(std::string_view name) override;
     void minutes(int minutesLeft) override;
     void dayCounters(const session::DayCounters& counters) override;

@@ -11,8 +11,9 @@ namespace ehoardy::ega {
 
 class EgaFrontEnd {
   public:
-    explicit EgaFrontEnd(platform::Platform& platform)
-        : screen_(platform), board_(screen_), screens_(screen_), pointer_(screen_) {}
+    // The pictures are read from `gameFiles`, the game folder's files the run uses too.
+    EgaFrontEnd(platform::Platform& platform, platform::Files& gameFiles)
+        : screen_(platform, gameFiles), board_(screen_), screens_(screen_), pointer_(screen_) {}
     EgaFrontEnd(const EgaFrontEnd&) = delete;
     EgaFrontEnd& operator=(const EgaFrontEnd&) = delete;
 

@@ -11,8 +11,10 @@ void EgaPointer::placeOnBoard() {
     s_.mouse.setPosition(0, 0);
 }
 
-rules::Click EgaPointer::clickAt(int vertical, int horizontal) {
-    return ega::clickAt(vertical, horizontal);
+// The mouse's pixel position, as the click map reads it.
+session::PointerReading EgaPointer::read() {
+    platform::MouseReading m = s_.mouse.read();
+    return {m.buttons, ega::clickAt(m.vertical, m.horizontal)};
 }
 
 }  // namespace ehoardy::ega

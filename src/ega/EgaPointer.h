@@ -14,8 +14,7 @@ class EgaPointer : public session::Pointer {
     void placeOnBoard() override;
     void show() override { s_.mouse.show(); }
     void hide() override { s_.mouse.hide(); }
-    platform::MouseReading read() override { return s_.mouse.read(); }
-    rules::Click clickAt(int vertical, int horizontal) override;
+    session::PointerReading read() override;
 
   private:
     EgaScreen& s_;

@@ -12,27 +12,21 @@ class EgaScreens : public session::Screens {
     explicit EgaScreens(EgaScreen& screen) : s_(screen) {}
 
     void setUp() override;
-    void loadPictures(platform::Files& files) override;
+    void loadPictures() override;
     void clear() override;
+    void texts(std::span<const look::Text> texts) override;
     void statusLine(std::string_view fullName, int minutesLeft) override;
     void statusMinutes(int minutesLeft) override;
     void title() override;
     void version() override;
     void mainMenu() override;
-    void menuKey(std::string_view key) override;
     void highScoresHeading(const rules::HallOfFameEntry& champion) override;
-    void standingsLine(int row, std::string_view first, std::string_view second) override;
-    void pagingPrompt() override;
     void clearStandings() override;
     void hallOfFameQuestion() override;
     void hallOfFameHeading() override;
-    void hallOfFameEntry(int row, std::string_view month, std::string_view champion,
-                         std::string_view scoreText) override;
-    void pressAKey() override;
     void instructionsBegin() override;
     void instructionLine(std::string_view line) override;
     void pageEnd() override;
-    void farewell(std::string_view firstName) override;
     void clearPlain() override;
     void printPlain(std::string_view text) override;
 

@@ -29,7 +29,11 @@ Backup backUpLeague(Folder folder, const std::string& into) {
             read.emplace_back(name, readWholeFile(folder, name, Section::backup));
         return read;
     });
-    for (const auto& [name, bytes] : copies) {
+    // Named from the pair, not bound to it: a lambda may not capture a structured binding on
+    // every compiler yet.
+    for (const auto& entry : copies) {
+        const std::string& name = entry.first;
+        const std::optional<std::string>& bytes = entry.second;
         std::string copy = into + "/" + name;
         folder.guarded(Section::backup, [&] {
             if (bytes)

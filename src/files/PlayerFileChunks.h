@@ -29,8 +29,9 @@ class PlayerFileChunks {
         for (int first = 0; first < count; first += recordsPerChunk) {
             int records = std::min(recordsPerChunk, count - first);
             size_t wanted = static_cast<size_t>(records) * rules::PlayerRecord::bytes;
-            size_t got = file.readInto(static_cast<int64_t>(first) * rules::PlayerRecord::bytes,
-                                       {buffer_.get(), wanted});
+            size_t got =
+                file.readInto(int64_t{first} * static_cast<int64_t>(rules::PlayerRecord::bytes),
+                              {buffer_.get(), wanted});
             std::memset(buffer_.get() + got, 0, wanted - got);
             if (!visit(first, static_cast<const uint8_t*>(buffer_.get()), records)) return;
         }

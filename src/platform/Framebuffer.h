@@ -11,15 +11,17 @@ struct Framebuffer {
     static constexpr int width = 640;
     static constexpr int height = 350;
 
-    std::array<uint8_t, width * height> pixels{};
+    std::array<uint8_t, size_t{width} * height> pixels{};
     // 6-bit EGA colour value shown by each attribute.
     std::array<uint8_t, 16> palette{};
     // Raised by every change, so that a back-end redraws only when something changed.
     uint64_t generation = 0;
 
-    uint8_t& at(int column, int row) { return pixels[static_cast<size_t>(row * width + column)]; }
+    uint8_t& at(int column, int row) {
+        return pixels[static_cast<size_t>(row) * width + static_cast<size_t>(column)];
+    }
     uint8_t at(int column, int row) const {
-        return pixels[static_cast<size_t>(row * width + column)];
+        return pixels[static_cast<size_t>(row) * width + static_cast<size_t>(column)];
     }
     void touch() { ++generation; }
 };

@@ -48,10 +48,12 @@ class TextScreen {
     void draw(Framebuffer& frame, std::span<const uint8_t> glyphs) const;
 
   private:
-    static size_t index(int row, int column) { return static_cast<size_t>(row * columns + column); }
+    static size_t index(int row, int column) {
+        return static_cast<size_t>(row) * columns + static_cast<size_t>(column);
+    }
     void scrollUp();
 
-    std::array<Cell, columns * rows> cells_{};
+    std::array<Cell, size_t{columns} * rows> cells_{};
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
     uint8_t attribute_ = 7;

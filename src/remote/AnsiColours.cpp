@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "display/ScreenSetup.h"
+#include "look/Palette.h"
 
 namespace ehoardy::remote {
 
@@ -58,7 +58,7 @@ const std::array<int, 16>& gameAttributeColours() {
         c[0] = nearestAnsiColour(platform::egaColorToRgb(0));
         for (size_t attribute = 1; attribute < c.size(); ++attribute)
             c[attribute] = nearestAnsiColour(
-                platform::egaColorToRgb(static_cast<uint8_t>(display::gamePalette[attribute - 1])));
+                platform::egaColorToRgb(static_cast<uint8_t>(look::palette[attribute - 1])));
         return c;
     }();
     return colours;

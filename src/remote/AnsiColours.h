@@ -21,12 +21,4 @@ int nearestAnsiColour(platform::Rgb colour);
 // screen set-up gives, 1 to 15 the game's palette.
 const std::array<int, 16>& gameAttributeColours();
 
-// Terminals show a background of 8 to 15 only as the blink attribute (iCE colours), which
-// most of them show as blinking text instead; so a background of 8 to 15 is sent as its dim
-// counterpart (colour - 8), what a PC shows with blinking on, without the blink; bright text
-// keeps its contrast on it.
-constexpr int sentBackground(int colour) {
-    return colour & 7;
-}
-
 }  // namespace ehoardy::remote

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "display/BoardPicture.h"
+#include "look/BoardPicture.h"
 #include "remote/BoardLayout.h"
+#include "remote/TerminalLook.h"
 
 namespace ehoardy::remote {
 
 namespace a = attribute;
-namespace pic = display::boardPicture;
+namespace pic = look::picture;
 
 namespace {
 
@@ -23,65 +24,36 @@ constexpr int frameColour = a::frameGreen;
 void scorePanel(RemoteScreen& s) {
     s.fill(1, 1, layout::panelBottom, layout::panelRight, a::grey);
     s.fill(1, 1, 1, layout::panelRight, a::darkBlue);
-    s.art(1, 12, "H O A R D Y", a::yellow, a::darkBlue);
-    for (const pic::Caption& caption : pic::captions) {
-        s.art(caption.row, pic::captionColumn, caption.text, a::darkBlue, a::grey);
-        int dotsFrom = pic::captionColumn + static_cast<int>(caption.text.size()) + 1;
-        if (caption.leader && dotsFrom <= pic::leaderEndColumn)
-            s.art(caption.row, dotsFrom,
-                  std::string(static_cast<size_t>(pic::leaderEndColumn - dotsFrom + 1), '.'),
-                  a::darkBlue, a::grey);
-    }
-    s.art(pic::gamesOfRow, pic::gamesOfColumn, pic::gamesOf, a::darkBlue, a::grey);
+    s.art(pic::panelTitle);
+    s.art(pic::captions());
 }
 
-// Key help: the bracketed key names in yellow, the words around them in white.
-void keyText(RemoteScreen& s, int row, int column, std::string_view what) {
-    bool inKey = false;
-    for (char c : what) {
-        if (c == '[') inKey = true;
-        s.artCell(row, column++, static_cast<uint8_t>(c), inKey ? a::yellow : a::brightWhite,
-                  a::felt);
-        if (c == ']') inKey = false;
-    }
-}
-
-void frameTitle(RemoteScreen& s, int row, std::string_view title) {
-    s.art(row, 2, " ", frameColour, a::felt);
-    s.art(row, 3, title, a::brightWhite, a::felt);
-    s.art(row, 3 + static_cast<int>(title.size()), " ", frameColour, a::felt);
+// The title set into the frame's top edge, a blank of the frame either side.
+void frameTitle(RemoteScreen& s, const look::Text& title) {
+    s.art(title.row, title.column - 1, " ", frameColour, a::felt);
+    s.art(title);
+    s.art(title.row, title.column + static_cast<int>(title.words.size()), " ", frameColour,
+          a::felt);
 }
 
 void keyHelp(RemoteScreen& s) {
     s.box(layout::keysTop, 1, layout::pointsTop, layout::panelRight, frameColour, a::felt,
           BoxLines::single);
-    frameTitle(s, layout::keysTop, "Keys");
-    for (const pic::KeyLine& line : pic::keyHelp) {
-        if (line.keys)
-            keyText(s, line.row, line.column, line.text);
-        else
-            s.art(line.row, line.column, line.text, a::grey, a::felt);
-    }
+    frameTitle(s, pic::keysTitle);
+    for (const pic::KeyLine& line : pic::keyHelp)
+        s.art(pic::keyLinePieces(line));
 }
 
 // Below the keys, sharing the keys' bottom line; the status line closes it.
 void pointsTable(RemoteScreen& s) {
     s.artCell(layout::pointsTop, 1, glyph::teeRight, frameColour, a::felt);
     s.artCell(layout::pointsTop, layout::panelRight, glyph::teeLeft, frameColour, a::felt);
-    frameTitle(s, layout::pointsTop, "Points");
+    frameTitle(s, pic::pointsTitle);
     for (int row = layout::pointsTop + 1; row <= layout::pointsBottom; ++row) {
         s.artCell(row, 1, glyph::vertical, frameColour, a::felt);
         s.artCell(row, layout::panelRight, glyph::vertical, frameColour, a::felt);
     }
-    int row = layout::pointsTop + 1;
-    for (const auto& line : pic::pointsTable) {
-        for (size_t i = 0; i < 2; ++i) {
-            s.art(row, pic::pointsDiceColumn[i], line[i].dice, a::brightWhite, a::felt);
-            s.art(row, pic::pointsEndColumn[i] - static_cast<int>(line[i].points.size()) + 1,
-                  line[i].points, a::yellow, a::felt);
-        }
-        ++row;
-    }
+    s.art(pic::pointsTable());
 }
 
 void messageFrame(RemoteScreen& s) {
@@ -91,32 +63,26 @@ void messageFrame(RemoteScreen& s) {
 
 // The row and column numbers, as Ctrl+V takes them, beside the middle of each die.
 void tableNumbers(RemoteScreen& s) {
+    const look::Colours c = pic::tableNumbers;
     for (int i = 1; i <= 3; ++i) {
         std::string digit(1, static_cast<char>('0' + i));
-        s.art(layout::columnNumbersRow, layout::dieLeft(i) + layout::dieWidth / 2, digit, a::yellow,
-              a::felt);
-        s.art(layout::dieTop(i) + layout::dieHeight / 2, layout::rowNumbersColumn, digit, a::yellow,
-              a::felt);
+        s.art(layout::columnNumbersRow, layout::dieLeft(i) + layout::dieWidth / 2, digit,
+              c.foreground, c.background);
+        s.art(layout::dieTop(i) + layout::dieHeight / 2, layout::rowNumbersColumn, digit,
+              c.foreground, c.background);
     }
-}
-
-// Left of the sum box, centred on column 40 as the console has it.
-void goalNote(RemoteScreen& s) {
-    int row = 21;
-    for (std::string_view line : pic::goalNote)
-        s.art(row++, 41 - static_cast<int>(line.size() + 1) / 2, line, a::grey, a::felt);
 }
 
 }  // namespace
 
 void drawBoardArt(RemoteScreen& screen) {
-    screen.fill(1, 1, RemoteScreen::lastRow, CellScreen::columns, a::felt);
+    screen.fill(1, 1, terminal::lastRow, CellScreen::columns, a::felt);
     scorePanel(screen);
     keyHelp(screen);
     pointsTable(screen);
     messageFrame(screen);
     tableNumbers(screen);
-    goalNote(screen);
+    screen.art(pic::goalNote());
 }
 
 }  // namespace ehoardy::remote

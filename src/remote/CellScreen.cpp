@@ -17,7 +17,7 @@ bool looksSame(const Cell& a, const Cell& b) {
 
 void CellScreen::set(int row, int column, const Cell& cell) {
     if (row < 1 || row > rows || column < 1 || column > columns) return;
-    cells_[static_cast<size_t>((row - 1) * columns + (column - 1))] = cell;
+    cells_[static_cast<size_t>(row - 1) * columns + static_cast<size_t>(column - 1)] = cell;
 }
 
 void CellScreen::put(int row, int column, std::string_view text, int foreground, int background) {

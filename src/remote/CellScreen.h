@@ -38,13 +38,13 @@ class CellScreen {
 
     // Only for rows 1 to 25 and columns 1 to 80.
     const Cell& at(int row, int column) const {
-        return cells_[static_cast<size_t>((row - 1) * columns + (column - 1))];
+        return cells_[static_cast<size_t>(row - 1) * columns + static_cast<size_t>(column - 1)];
     }
 
     friend bool operator==(const CellScreen&, const CellScreen&) = default;
 
   private:
-    std::array<Cell, rows * columns> cells_{};
+    std::array<Cell, size_t{rows} * columns> cells_{};
 };
 
 }  // namespace ehoardy::remote

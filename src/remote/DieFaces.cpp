@@ -2,7 +2,7 @@
 // three rows.
 #include "remote/DieFaces.h"
 
-#include "display/BoardPicture.h"
+#include "look/BoardPicture.h"
 #include "remote/RemoteScreen.h"
 
 namespace ehoardy::remote {
@@ -11,10 +11,10 @@ std::array<std::string, 3> dieFaceRows(int face) {
     std::array<std::string, 3> rows;
     rows.fill(std::string(7, ' '));
     if (face < 1 || face > 6) return rows;
-    const auto& pips = display::boardPicture::facePips[static_cast<size_t>(face - 1)];
+    const auto& pips = look::picture::facePips[static_cast<size_t>(face - 1)];
     for (size_t i = 0; i < static_cast<size_t>(face); ++i) {
-        const display::boardPicture::Pip& pip = pips[i];
-        rows[static_cast<size_t>(pip.row)][static_cast<size_t>(1 + 2 * pip.column)] =
+        const look::picture::Pip& pip = pips[i];
+        rows[static_cast<size_t>(pip.row)][1 + 2 * static_cast<size_t>(pip.column)] =
             static_cast<char>(glyph::smallSquare);
     }
     return rows;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "look/BoardPicture.h"
+#include "look/BoardTexts.h"
 #include "remote/BoardLayout.h"
+#include "remote/TerminalLook.h"
 #include "shared/CodePage437.h"
-#include "session/ScreenTexts.h"
 #include "shared/Text.h"
 
 namespace ehoardy::remote {
@@ -29,24 +31,33 @@ std::string rowText(const CellScreen& screen, int row, int fromColumn) {
     return trimRight(text);
 }
 
-// The day's counters in two lines, each within the width whatever the name and the numbers.
+// A caption's or a label's words, then a blank.
+std::string said(std::string_view words) {
+    return std::string(words) + " ";
+}
+
+// The day's counters in two lines, each within the width whatever the name and the numbers,
+// in the words of the board's captions.
 std::vector<std::string> boardDayLines(const BoardValues& b) {
+    namespace caption = look::picture::caption;
     const session::DayCounters& c = b.counters;
-    return {b.name + " - Games today " + to_string(c.gamesToday) + " of " +
-                to_string(c.gamesAllowed) + " - Days played " + to_string(b.days),
-            "Month score " + formatThousands(c.monthScore) + " - Won / lost " + to_string(c.wins) +
-                " / " + to_string(c.losses)};
+    return {b.name + " - " + said(caption::gamesToday) + to_string(c.gamesToday) + " " +
+                said(caption::of) + to_string(c.gamesAllowed) + " - " + said(caption::daysPlayed) +
+                to_string(b.days),
+            said(caption::monthScore) + formatThousands(c.monthScore) + " - " +
+                said(caption::wonLost) + to_string(c.wins) + " / " + to_string(c.losses)};
 }
 
 std::string boardTurnLine(const BoardValues& b) {
-    return "[ " + b.turnLabel + " ]  Your score " + formatThousands(b.player) + "  My score " +
-           formatThousands(b.computer);
+    namespace caption = look::picture::caption;
+    return look::turnLabel(b.turnLabel).words + "  " + said(caption::yourScore) +
+           formatThousands(b.player) + "  " + said(caption::myScore) + formatThousands(b.computer);
 }
 
 std::string boardPointsLine(const BoardValues& b) {
-    std::string line = "Turn points " + formatThousands(b.points);
-    if (b.sum) line += "  Sum " + formatThousands(*b.sum);
-    if (b.delay) line += "  Delay " + to_string(*b.delay);
+    std::string line = said(look::picture::caption::turnPoints) + formatThousands(b.points);
+    if (b.sum) line += "  " + said(look::sumLabel.words) + formatThousands(*b.sum);
+    if (b.delay) line += "  " + said(look::delayLabel.words) + to_string(*b.delay);
     return line;
 }
 
@@ -54,7 +65,8 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
     const BoardValues& b = screen.board();
     std::vector<Part> parts;
     parts.push_back({"day", boardDayLines(b)});
-    parts.push_back({"minutes", {"Minutes left " + to_string(b.minutes)}});
+    parts.push_back(
+        {"minutes", {said(look::picture::caption::minutesLeft) + to_string(b.minutes)}});
     parts.push_back({"turn", {boardTurnLine(b)}});
     parts.push_back({"points", {boardPointsLine(b)}});
     if (b.calendar) {
@@ -65,7 +77,7 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
         }
         parts.push_back(calendar);
         parts.push_back(
-            {"entry", {rowText(screen.texts(), session::texts::entryRow, layout::rightAreaLeft)}});
+            {"entry", {rowText(screen.texts(), look::entryRow, layout::rightAreaLeft)}});
     } else {
         parts.push_back({"legend",
                          {"Dice by row and column: * selected, . set aside, [ ] "
@@ -88,7 +100,7 @@ std::vector<Part> boardParts(const RemoteScreen& screen) {
 
 std::vector<Part> pageParts(const RemoteScreen& screen) {
     std::vector<Part> parts;
-    for (int row = 1; row <= RemoteScreen::lastRow; ++row)
+    for (int row = 1; row <= terminal::lastRow; ++row)
         parts.push_back({"row " + to_string(row), {rowText(screen.texts(), row, 1)}});
     return parts;
 }
@@ -137,7 +149,7 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen, bool mess
     bool page = screen.kind() == ScreenKind::page;
     std::vector<Part> parts = page ? pageParts(screen) : boardParts(screen);
     // The status line goes with a new page only: its minutes would print a line a minute.
-    const std::string statusKey = "row " + to_string(RemoteScreen::statusRow);
+    const std::string statusKey = "row " + to_string(terminal::statusRow);
     auto isStatus = [&](const Part& part) {
         return page && screen.statusLineShown() && part.key == statusKey;
     };

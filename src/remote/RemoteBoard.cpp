@@ -1,17 +1,13 @@
 // Drawing the game board's elements in cells, at the console's rows and columns.
 #include "remote/RemoteBoard.h"
 
-#include <string>
-
+#include "look/BoardTexts.h"
 #include "remote/BoardArt.h"
 #include "remote/BoardLayout.h"
 #include "remote/DieFaces.h"
-#include "rules/DayCounters.h"
-#include "shared/Text.h"
 
 namespace ehoardy::remote {
 
-namespace texts = session::texts;
 namespace a = attribute;
 
 void RemoteBoard::open() {
@@ -23,68 +19,47 @@ void RemoteBoard::open() {
 }
 
 // The fixed content is drawn, not read: the console's picture files hold pixels.
-void RemoteBoard::background(platform::Files&) {
+void RemoteBoard::background() {
     drawBoardArt(s_);
 }
 
 void RemoteBoard::playerName(std::string_view name) {
     s_.board().name = name;
-    s_.text(texts::playerNameRow, texts::playerNameColumn(static_cast<int>(name.size())), a::black,
-            a::grey, name);
+    s_.text(look::playerName(name));
 }
 
 void RemoteBoard::minutes(int minutesLeft) {
     s_.board().minutes = minutesLeft;
-    int colour = minutesLeft < 4 ? a::brightRed : a::black;
-    s_.text(texts::boardMinutes, colour, a::grey);
-    s_.text(texts::boardMinutes.row, texts::boardMinutes.column, colour, a::grey,
-            numberText(minutesLeft));
+    s_.text(look::minutes(minutesLeft));
     s_.statusMinutes(minutesLeft);
 }
 
 void RemoteBoard::dayCounters(const session::DayCounters& c) {
     s_.board().counters = c;
-    s_.text(texts::gamesToday.row, texts::gamesToday.column, a::black, a::grey,
-            numberText(c.gamesToday));
-    s_.text(texts::gamesAllowed.row, texts::gamesAllowed.column, a::black, a::grey,
-            numberText(c.gamesAllowed));
-    s_.text(texts::monthScore, a::black, a::grey);
-    s_.text(texts::monthScore.row, texts::monthScore.column, a::black, a::grey,
-            formatThousands(c.monthScore));
-    s_.text(texts::wonLost, a::black, a::grey);
-    s_.text(texts::wonLost.row, texts::wonLost.column, a::black, a::grey,
-            numberText(c.wins) + " /" + numberText(c.losses));
+    s_.text(look::dayCounters(c));
 }
 
 void RemoteBoard::daysPlayed(int days) {
     s_.board().days = days;
-    s_.text(texts::daysPlayed.row, texts::daysPlayed.column, a::black, a::grey, numberText(days));
+    s_.text(look::daysPlayed(days));
 }
 
 void RemoteBoard::scores(int32_t player, int32_t computer) {
     s_.board().player = player;
     s_.board().computer = computer;
-    s_.text(texts::playerScore, a::black, a::grey);
-    s_.text(texts::playerScore.row, texts::playerScore.column, a::black, a::grey,
-            formatThousands(player));
-    s_.text(texts::computerScore, a::black, a::grey);
-    s_.text(texts::computerScore.row, texts::computerScore.column, a::black, a::grey,
-            formatThousands(computer));
+    s_.text(look::scores(player, computer));
 }
 
 void RemoteBoard::points(int32_t points) {
     s_.board().points = points;
-    s_.text(texts::points, a::black, a::grey);
-    s_.text(texts::points.row, texts::points.column + 1, a::black, a::grey,
-            formatThousands(points));
+    s_.text(look::points(points));
 }
 
 void RemoteBoard::turnLabel(std::string_view label) {
     s_.board().turnLabel = label;
-    s_.fill(texts::turnLabelRow, layout::turnLabelLeft, texts::turnLabelRow, layout::turnLabelRight,
+    s_.fill(look::turnLabelRow, layout::turnLabelLeft, look::turnLabelRow, layout::turnLabelRight,
             a::felt);
-    s_.text(texts::turnLabelRow, texts::turnLabelColumn, a::brightWhite, a::green,
-            "[ " + std::string(label) + " ]");
+    s_.text(look::turnLabel(label));
 }
 
 // A die on the table is white with black pips, a selected one yellow (a terminal shows the
@@ -107,14 +82,12 @@ void RemoteBoard::sumBox() {
     s_.fill(layout::sumTop, layout::sumLeft, layout::sumBottom, layout::sumRight, a::darkBlue);
     s_.box(layout::sumTop, layout::sumLeft, layout::sumBottom, layout::sumRight, a::brightWhite,
            a::darkBlue, BoxLines::doubled);
-    s_.text(texts::sumLabel, a::brightWhite, a::darkBlue);
+    s_.text(look::sumLabel);
 }
 
 void RemoteBoard::sum(int32_t value) {
     s_.board().sum = value;
-    s_.text(texts::sum, a::brightWhite, a::darkBlue);
-    s_.text(texts::sum.row, texts::sum.column, a::brightWhite, a::darkBlue,
-            padLeft(formatThousands(value), 7));
+    s_.text(look::sum(value));
 }
 
 // The slots between "<" and ">", the knob a block in the slot of the setting.
@@ -129,10 +102,10 @@ void RemoteBoard::knob(int setting) {
 
 void RemoteBoard::delayIndicator(int setting) {
     s_.board().delay = setting;
-    s_.text(texts::slower, a::brightWhite, a::green);
-    s_.text(texts::faster, a::brightWhite, a::green);
+    s_.text(look::slower);
+    s_.text(look::faster);
     knob(setting);
-    s_.text(texts::delayLabel, a::brightWhite, a::felt);
+    s_.text(look::delayLabel);
 }
 
 void RemoteBoard::delayKnob(int setting) {
@@ -142,17 +115,16 @@ void RemoteBoard::delayKnob(int setting) {
 
 void RemoteBoard::clearMessage() {
     s_.board().message.clear();
-    s_.fill(texts::messageRow, layout::messageFrameLeft + 1, texts::messageRow,
+    s_.fill(look::messageRow, layout::messageFrameLeft + 1, look::messageRow,
             layout::messageFrameRight - 1, a::felt);
     // A message of 47 or more characters reaches the frame's sides.
     for (int column : {layout::messageFrameLeft, layout::messageFrameRight})
-        s_.artCell(texts::messageRow, column, glyph::vertical, a::frameGreen, a::felt);
+        s_.artCell(look::messageRow, column, glyph::vertical, a::frameGreen, a::felt);
 }
 
 void RemoteBoard::message(std::string_view text) {
     s_.board().message = text;
-    s_.text(texts::messageRow, texts::messageColumn(static_cast<int>(text.size())), a::brightWhite,
-            a::felt, text);
+    s_.text(look::message(text));
     s_.messageShown();
 }
 
@@ -202,26 +174,23 @@ void RemoteBoard::clearCalendarArea() {
 
 void RemoteBoard::calendar(std::string_view month) {
     s_.board().calendar = true;
-    s_.text(texts::calendarTitleRow, texts::calendarTitleColumn(static_cast<int>(month.size())),
-            a::brightWhite, a::felt, std::string(texts::calendarTitle) + std::string(month));
+    s_.text(look::calendarTitle(month));
     s_.box(layout::calendarTop, layout::calendarLeft, layout::calendarBottom, layout::calendarRight,
            a::yellow, a::felt, BoxLines::single);
-    for (size_t i = 0; i < rules::calendarLines.size(); ++i)
-        s_.text(texts::calendarFirstRow + 2 * static_cast<int>(i), texts::calendarColumn, a::yellow,
-                a::felt, rules::calendarLines[i]);
-    s_.text(texts::calendarLegend, a::brightWhite, a::felt);
+    s_.text(look::calendarDays());
+    s_.text(look::calendarLegend);
 }
 
 void RemoteBoard::calendarDay(int day, bool played) {
-    s_.text(texts::calendarMark(day, played), a::brightWhite, a::felt);
+    s_.text(look::calendarMark(day, played));
 }
 
 void RemoteBoard::entryCharacter(int position, std::string_view character) {
-    s_.text(texts::entryRow, texts::entryColumn + position, a::brightWhite, a::felt, character);
+    s_.text(look::entryCharacter(position, character));
 }
 
 void RemoteBoard::clearEntry() {
-    s_.text(texts::entryBlank, a::brightWhite, a::felt);
+    s_.text(look::entryBlank);
 }
 
 }  // namespace ehoardy::remote

@@ -17,7 +17,7 @@ class RemoteBoard : public session::Board {
         : s_(screen), opened_(std::move(opened)) {}
 
     void open() override;
-    void background(platform::Files& files) override;
+    void background() override;
     void playerName(std::string_view name) override;
     void minutes(int minutesLeft) override;
     void dayCounters(const session::DayCounters& counters) override;

@@ -12,6 +12,7 @@
 #include "remote/RemotePointer.h"
 #include "remote/RemoteScreen.h"
 #include "remote/RemoteScreens.h"
+#include "remote/TerminalLook.h"
 #include "remote/TerminalShot.h"
 
 namespace ehoardy::remote {
@@ -61,7 +62,7 @@ class CallerScreen : public RemoteFrontEnd {
         trace_.console(text);
         std::string bytes;
         if (encoder_) {
-            bytes = encoder_->notice(RemoteScreen::statusRow, text);
+            bytes = encoder_->notice(terminal::statusRow, text);
         } else {
             bytes = plainBytes(text, settings_.characterSet);
         }

@@ -12,8 +12,7 @@ class RemotePointer : public session::Pointer {
     void placeOnBoard() override {}
     void show() override {}
     void hide() override {}
-    platform::MouseReading read() override { return {}; }
-    rules::Click clickAt(int, int) override { return {}; }
+    session::PointerReading read() override { return {}; }
 };
 
 }  // namespace ehoardy::remote

@@ -4,24 +4,23 @@
 #include <algorithm>
 #include <string>
 
-#include "remote/AnsiColours.h"
-#include "shared/Text.h"
+#include "look/ScreenTexts.h"
 
 namespace ehoardy::remote {
 
-namespace texts = session::texts;
+namespace {
 
-int terminalColour(int attribute) {
-    constexpr int lightGreen = 10;
-    if (attribute == attribute::frameGreen) return lightGreen;
-    return gameAttributeColours()[static_cast<size_t>(attribute & 15)];
-}
+using terminal::lastRow;
+using terminal::sentBackground;
+using terminal::statusRow;
+
+}  // namespace
 
 void RemoteScreen::text(int row, int column, int foreground, int background,
                         std::string_view what) {
     if (row < 1 || row > lastRow) return;
-    int fg = terminalColour(foreground);
-    int bg = terminalColour(background);
+    int fg = terminal::colourOf(foreground);
+    int bg = terminal::colourOf(background);
     cells_.put(row, column, what, fg, bg);
     texts_.put(row, column, what, fg, bg);
     if (traceTexts_) trace_.text(row, column, fg, sentBackground(bg), false, what);
@@ -30,19 +29,19 @@ void RemoteScreen::text(int row, int column, int foreground, int background,
 void RemoteScreen::art(int row, int column, std::string_view codes, int foreground,
                        int background) {
     if (row < 1 || row > lastRow) return;
-    cells_.put(row, column, codes, terminalColour(foreground), terminalColour(background));
+    cells_.put(row, column, codes, terminal::colourOf(foreground), terminal::colourOf(background));
 }
 
 void RemoteScreen::artCell(int row, int column, uint8_t code, int foreground, int background) {
     if (row < 1 || row > lastRow) return;
     cells_.set(row, column,
-               Cell{code, static_cast<uint8_t>(terminalColour(foreground)),
-                    static_cast<uint8_t>(terminalColour(background))});
+               Cell{code, static_cast<uint8_t>(terminal::colourOf(foreground)),
+                    static_cast<uint8_t>(terminal::colourOf(background))});
 }
 
 void RemoteScreen::fill(int top, int left, int bottom, int right, int background) {
     if (bottom > lastRow) bottom = lastRow;
-    int bg = terminalColour(background);
+    int bg = terminal::colourOf(background);
     cells_.fill(top, left, bottom, right, ' ', 7, bg);
     texts_.fill(top, left, bottom, right, ' ', 7, bg);
 }
@@ -96,10 +95,10 @@ void RemoteScreen::scrollUp() {
 
 void RemoteScreen::print(std::string_view what, bool lineEnd) {
     if (traceTexts_)
-        trace_.text(cursorRow_, cursorColumn_, terminalColour(printForeground_),
-                    sentBackground(terminalColour(printBackground_)), false, what);
-    int fg = terminalColour(printForeground_);
-    int bg = terminalColour(printBackground_);
+        trace_.text(cursorRow_, cursorColumn_, terminal::colourOf(printForeground_),
+                    sentBackground(terminal::colourOf(printBackground_)), false, what);
+    int fg = terminal::colourOf(printForeground_);
+    int bg = terminal::colourOf(printBackground_);
     auto nextRow = [&] {
         cursorColumn_ = 1;
         if (++cursorRow_ > lastRow) {
@@ -117,19 +116,22 @@ void RemoteScreen::print(std::string_view what, bool lineEnd) {
     if (lineEnd) nextRow();
 }
 
+// On the status line's row of the caller's screen.
+void RemoteScreen::statusText(look::Text t) {
+    t.row = statusRow;
+    text(t);
+}
+
 void RemoteScreen::statusLine(std::string_view fullName, int minutesLeft) {
     if (!statusShown_) return;
     fill(statusRow, 1, statusRow, CellScreen::columns, attribute::felt);
-    text(statusRow, texts::statusName.column, attribute::brightWhite, attribute::felt, fullName);
-    text(statusRow, texts::statusMiddle.column, attribute::brightWhite, attribute::felt,
-         std::string(texts::statusMiddle.text) + numberText(minutesLeft) +
-             std::string(texts::statusMinutes.text));
+    for (const look::Text& t : look::statusLine(fullName, minutesLeft))
+        statusText(t);
 }
 
 void RemoteScreen::statusMinutes(int minutesLeft) {
     if (!statusShown_) return;
-    text(statusRow, texts::statusMinutes.column, attribute::brightWhite, attribute::felt,
-         numberText(minutesLeft) + std::string(texts::statusMinutes.text));
+    statusText(look::statusMinutes(minutesLeft));
 }
 
 }  // namespace ehoardy::remote

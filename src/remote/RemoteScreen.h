@@ -7,34 +7,24 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "look/Palette.h"
+#include "look/Text.h"
 #include "platform/Trace.h"
 #include "remote/CellScreen.h"
+#include "remote/TerminalLook.h"
 #include "rules/SelectionMoves.h"
-#include "session/ScreenTexts.h"
 #include "session/Screens.h"
 
 namespace ehoardy::remote {
 
-// The game's colour attributes the screens use by name.
+// The game's colour attributes by name, and the remote board's own for its frames.
 namespace attribute {
-constexpr int black = 0;
-constexpr int felt = 1;  // the board's colour
-constexpr int white = 2;
-constexpr int grey = 4;
-constexpr int green = 5;
-constexpr int brown = 6;
-constexpr int brightRed = 8;
-constexpr int lightBlue = 11;
-constexpr int blue = 12;
-constexpr int darkBlue = 13;
-constexpr int yellow = 14;
-constexpr int brightWhite = 15;
-// Not one of the game's: the light green of the board's frames, lighter than the felt as the
-// console's green lines are lighter than its darker felt.
-constexpr int frameGreen = 16;
+using namespace look::attribute;
+using terminal::frameGreen;
 }  // namespace attribute
 
 // Code-page-437 box-drawing and block characters.
@@ -94,24 +84,32 @@ enum class ScreenKind { page, board };
 
 class RemoteScreen {
   public:
-    // The caller's screen ends at row 24: 24-row terminals would scroll at row 25.
-    static constexpr int lastRow = 24;
-    static constexpr int statusRow = 24;
-
     // `traceTexts` false: plain text traces its lines as they are sent instead.
     RemoteScreen(platform::Trace& trace, bool traceTexts)
         : trace_(trace), traceTexts_(traceTexts) {}
 
     // A text of the game at a row and column in the game's colour attributes: on the screen,
     // among the texts, and traced. Rows below the last are dropped.
-    void text(int row, int column, int foreground, int background, std::string_view text);
-    void text(const session::texts::TextAt& at, int foreground, int background) {
-        text(at.row, at.column, foreground, background, at.text);
+    void text(int row, int column, int foreground, int background, std::string_view what);
+    // Texts of the look, in their colours.
+    void text(const look::Text& t) {
+        text(t.row, t.column, t.colours.foreground, t.colours.background, t.words);
+    }
+    void text(std::span<const look::Text> texts) {
+        for (const look::Text& t : texts)
+            text(t);
     }
     // Drawing that is no text of the game (frames, dice, the board's captions): on the screen
     // only, untraced. Codes are code page 437.
     void art(int row, int column, std::string_view codes, int foreground, int background);
     void artCell(int row, int column, uint8_t code, int foreground, int background);
+    void art(const look::Text& t) {
+        art(t.row, t.column, t.words, t.colours.foreground, t.colours.background);
+    }
+    void art(std::span<const look::Text> texts) {
+        for (const look::Text& t : texts)
+            art(t);
+    }
     // Blanks in a background, on the screen and among the texts.
     void fill(int top, int left, int bottom, int right, int background);
     void box(int top, int left, int bottom, int right, int foreground, int background,
@@ -123,7 +121,7 @@ class RemoteScreen {
     // Plain printing at the text cursor, in the print colours, wrapping at column 80 and
     // scrolling the rows above the last row.
     void locate(int row, int column);
-    void print(std::string_view text, bool lineEnd);
+    void print(std::string_view what, bool lineEnd);
     void setPrintColours(int foreground, int background) {
         printForeground_ = foreground;
         printBackground_ = background;
@@ -162,6 +160,7 @@ class RemoteScreen {
 
   private:
     void scrollUp();
+    void statusText(look::Text t);
 
     platform::Trace& trace_;
     bool traceTexts_;
@@ -178,8 +177,5 @@ class RemoteScreen {
     BoardValues board_;
     std::function<void()> messageListener_;
 };
-
-// The terminal colour of a game attribute (or of `attribute::frameGreen`).
-int terminalColour(int attribute);
 
 }  // namespace ehoardy::remote

@@ -1,7 +1,7 @@
 // Sending the difference between two cell screens as ANSI or AVATAR codes.
 #include "remote/TerminalEncoder.h"
 
-#include "remote/AnsiColours.h"
+#include "remote/TerminalLook.h"
 #include "shared/CodePage437.h"
 
 namespace ehoardy::remote {
@@ -30,7 +30,7 @@ bool isLastCell(int row, int column) {
 
 Cell TerminalEncoder::sentForm(const Cell& cell) const {
     Cell sent = cell;
-    sent.background = static_cast<uint8_t>(sentBackground(cell.background));
+    sent.background = static_cast<uint8_t>(terminal::sentBackground(cell.background));
     if (cell.code == 0)
         sent.code = ' ';
     else if (characters_ == CharacterSet::codePage437)

@@ -44,8 +44,8 @@ class TerminalEncoder {
 
     // The screen the caller has, as sent (see `sentForm`).
     const CellScreen& shown() const { return shown_; }
-    // A cell as the caller gets it: the background through `sentBackground`, and under code
-    // page 437 the control codes as their printable look-alikes (code 0 a blank in UTF-8).
+    // A cell as the caller gets it: the background through `terminal::sentBackground`, and under
+    // code page 437 the control codes as their printable look-alikes (code 0 a blank in UTF-8).
     Cell sentForm(const Cell& cell) const;
 
   private:

@@ -17,7 +17,7 @@ std::vector<uint8_t> terminalPixels(const CellScreen& screen) {
             const platform::Rgb& fore = palette[cell.foreground & 15];
             const platform::Rgb& back = palette[cell.background & 15];
             for (int y = 0; y < shotCellHeight; ++y) {
-                uint8_t bits = glyphs[static_cast<size_t>(cell.code * shotCellHeight + y)];
+                uint8_t bits = glyphs[size_t{cell.code} * shotCellHeight + static_cast<size_t>(y)];
                 size_t at = (static_cast<size_t>((row - 1) * shotCellHeight + y) * shotWidth +
                              static_cast<size_t>((column - 1) * shotCellWidth)) *
                             3;

@@ -1,6 +1,7 @@
 // Storing the caller's fields at their fixed widths.
 #include "rules/CallerInfo.h"
 
+#include "shared/CodePage437.h"
 #include "shared/Text.h"
 
 namespace ehoardy::rules {
@@ -32,8 +33,7 @@ TerminalCharset charsetNamed(std::string_view name) {
     std::string plain = upperAscii(name);
     for (std::string_view cp437 : {"IBM437", "CP437", "437", "CSPC8CODEPAGE437"})
         if (plain == cp437) return TerminalCharset::codePage437;
-    for (std::string_view utf8 : {"UTF-8", "UTF8", "CSUTF8"})
-        if (plain == utf8) return TerminalCharset::utf8;
+    if (namesUtf8(name) || plain == "CSUTF8") return TerminalCharset::utf8;
     return name.empty() ? TerminalCharset::unnamed : TerminalCharset::ascii;
 }
 

@@ -2,6 +2,7 @@
 #include "rules/DayCounters.h"
 
 #include <algorithm>
+#include <array>
 
 #include "shared/Text.h"
 
@@ -14,10 +15,6 @@ int32_t dayBit(int day) {
 }
 
 }  // namespace
-
-const std::array<const char*, 5> calendarLines = {" 1  2  3  4  5  6  7", " 8  9 10 11 12 13 14",
-                                                  "15 16 17 18 19 20 21", "22 23 24 25 26 27 28",
-                                                  "29 30 31"};
 
 int dayOf(const std::string& date) {
     return static_cast<int>(numericValue(date.substr(3, 2)));

@@ -2,7 +2,6 @@
 // make-up days (whether they are offered, which day an entry names, the booking of one).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +31,6 @@ bool makeUpOffered(const PlayerRecord& record, const Config& config);
 int calendarDays(const std::string& today);
 // Some day of the calendar was not played.
 bool anyDayMissed(const PlayerRecord& record, int days);
-
-// The calendar's five lines of day numbers, for rows 7 to 15.
-extern const std::array<const char*, 5> calendarLines;
 
 // What an entered day gives: a day to make up, or why not.
 struct MakeUpChoice {

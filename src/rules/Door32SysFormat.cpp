@@ -23,7 +23,7 @@ std::string connectionText(int commType, double rate) {
 // ANSI, anything unknown) ANSI.
 int16_t emulationOf(double value) {
     int16_t emulation = roundHalfEven16(value);
-    return emulation == 0 || emulation == 2 ? emulation : 1;
+    return emulation == 0 || emulation == 2 ? emulation : int16_t{1};
 }
 
 // The socket's number as the board wrote it; -1 for a number no descriptor can have.

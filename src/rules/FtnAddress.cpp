@@ -35,7 +35,6 @@ std::string hex(unsigned value, int digits) {
 }  // namespace
 
 std::optional<FtnAddress> parseFtnAddress(std::string_view text) {
-    FtnAddress address;
     auto zone = takeNumber(text);
     if (!zone || !takeMark(text, ':')) return std::nullopt;
     auto net = takeNumber(text);

@@ -224,7 +224,8 @@ std::vector<std::string> hallOfFameFaults(const std::string& bytes) {
         }
         std::string_view month = entryMonth(lines[i]);
         size_t digits = month.find_first_not_of(' ');
-        auto number = wholeNumber(month.substr(digits == month.npos ? month.size() : digits));
+        auto number =
+            wholeNumber(month.substr(digits == std::string_view::npos ? month.size() : digits));
         if (!number || *number < 1 || *number > 12)
             lineFaults.push_back(at + " names the month " + quoted(month) +
                                  ", which is none: the hall of fame shows no month for it. " +

@@ -9,24 +9,21 @@ namespace ehoardy::rules {
 
 namespace {
 
-void appendPadded(std::string& out, std::string_view text, size_t width, bool right) {
-    size_t pad = width > text.size() ? width - text.size() : 0;
-    if (right) out.append(pad, ' ');
-    out += text;
-    if (!right) out.append(pad, ' ');
+ShownField plain(std::string_view text) {
+    return {std::string(text), text.size()};
 }
 
-void appendRow(std::string& out, std::string_view rank, std::string_view name,
-               std::string_view board, std::string_view score, std::string_view wonLost,
+void appendRow(std::string& out, std::string_view rank, const ShownField& name,
+               const ShownField& board, std::string_view score, std::string_view wonLost,
                std::string_view days) {
-    appendPadded(out, rank, 4, true);
+    appendPadded(out, plain(rank), 4, true);
     out += "  ";
     appendPadded(out, name, maxNameBytes, false);
     out += "  ";
     appendPadded(out, board, maxBoardNameBytes, false);
-    appendPadded(out, score, 14, true);
-    appendPadded(out, wonLost, 10, true);
-    appendPadded(out, days, 5, true);
+    appendPadded(out, plain(score), 14, true);
+    appendPadded(out, plain(wonLost), 10, true);
+    appendPadded(out, plain(days), 5, true);
     out += '\n';
 }
 
@@ -45,14 +42,17 @@ std::string leagueStandingsTsv(const LeagueStandings& standings) {
     return out;
 }
 
-std::string leagueStandingsTable(const std::string& leagueName, const LeagueStandings& standings) {
-    std::string out = listedText(leagueName) + ", " + monthText(standings.header.month) + "\n";
+std::string leagueStandingsTable(const std::string& leagueName, const LeagueStandings& standings,
+                                 ListingCharset charset) {
+    std::string out =
+        shownSetting(leagueName, charset).text + ", " + monthText(standings.header.month) + "\n";
     if (standings.players.empty()) return out + "Nobody has played this month.\n";
-    appendRow(out, "Rank", "Name", "Board", "Score", "Won/Lost", "Days");
+    appendRow(out, "Rank", plain("Name"), plain("Board"), "Score", "Won/Lost", "Days");
     for (size_t i = 0; i < standings.players.size(); ++i) {
         const LeagueEntry& entry = standings.players[i];
-        appendRow(out, std::to_string(i + 1), listedText(entry.player.name),
-                  listedText(boardNameOf(standings, entry)), formatThousands(entry.player.score),
+        appendRow(out, std::to_string(i + 1), shownName(entry.player.name, charset),
+                  shownSetting(boardNameOf(standings, entry), charset),
+                  formatThousands(entry.player.score),
                   std::to_string(entry.player.won) + "/" + std::to_string(entry.player.lost),
                   std::to_string(entry.player.days));
     }

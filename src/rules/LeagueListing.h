@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/LeagueStandings.h"
+#include "rules/PlayerListing.h"
 
 namespace ehoardy::rules {
 
@@ -14,6 +15,7 @@ std::string leagueStandingsTsv(const LeagueStandings& standings);
 
 // The same as a table under the league's name and month: rank, name, board, score with
 // thousands separators, won/lost and days played; a line that says so when nobody is listed.
-std::string leagueStandingsTable(const std::string& leagueName, const LeagueStandings& standings);
+std::string leagueStandingsTable(const std::string& leagueName, const LeagueStandings& standings,
+                                 ListingCharset charset = ListingCharset::asStored);
 
 }  // namespace ehoardy::rules

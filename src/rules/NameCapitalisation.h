@@ -13,6 +13,6 @@ namespace ehoardy::rules {
 std::string capitaliseName(std::string_view text);
 
 // The caller's fields from a console user's name as typed, for a game of `minutes` minutes.
-void setLocalCaller(CallerInfo& caller, std::string_view entry, int minutes);
+void setLocalCaller(CallerInfo& caller, std::string_view typed, int minutes);
 
 }  // namespace ehoardy::rules

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "rules/CallerInfo.h"
+#include "shared/CodePage437.h"
 #include "shared/Text.h"
 
 namespace ehoardy::rules {
@@ -16,11 +17,9 @@ void appendNumber(std::string& out, int64_t value) {
     out.append(digits, end);
 }
 
-void appendPadded(std::string& out, std::string_view text, size_t width, bool right) {
-    size_t pad = width > text.size() ? width - text.size() : 0;
-    if (right) out.append(pad, ' ');
-    out += text;
-    if (!right) out.append(pad, ' ');
+// A field that is its bytes on every terminal: digits, commas, dates.
+ShownField plain(std::string_view text) {
+    return {std::string(text), text.size()};
 }
 
 // The table's columns: rank, name, score, won/lost, days, last played.
@@ -30,15 +29,15 @@ constexpr size_t wonLostWidth = 10;
 constexpr size_t daysWidth = 5;
 constexpr const char* gap = "  ";
 
-void appendRow(std::string& out, std::string_view rank, std::string_view name,
+void appendRow(std::string& out, std::string_view rank, const ShownField& name,
                std::string_view score, std::string_view wonLost, std::string_view days,
                std::string_view lastPlayed) {
-    appendPadded(out, rank, rankWidth, true);
+    appendPadded(out, plain(rank), rankWidth, true);
     out += gap;
     appendPadded(out, name, PlayerRecord::nameWidth, false);
-    appendPadded(out, score, scoreWidth, true);
-    appendPadded(out, wonLost, wonLostWidth, true);
-    appendPadded(out, days, daysWidth, true);
+    appendPadded(out, plain(score), scoreWidth, true);
+    appendPadded(out, plain(wonLost), wonLostWidth, true);
+    appendPadded(out, plain(days), daysWidth, true);
     out += gap;
     out += lastPlayed;
     out += '\n';
@@ -48,6 +47,28 @@ void appendRow(std::string& out, std::string_view rank, std::string_view name,
 
 std::string listedText(std::string_view stored) {
     return trimRight(withoutControlCharacters(stored));
+}
+
+ShownField shownName(std::string_view stored, ListingCharset charset) {
+    std::string text = listedText(stored);
+    // One character a byte either way.
+    size_t columns = text.size();
+    if (charset == ListingCharset::utf8) text = utf8FromCodePage437(text);
+    return {text, columns};
+}
+
+ShownField shownSetting(std::string_view setting, ListingCharset charset) {
+    std::string text = listedText(setting);
+    if (charset == ListingCharset::utf8 && isCleanUtf8(text))
+        return {text, utf8CharacterCount(text)};
+    return shownName(text, charset);
+}
+
+void appendPadded(std::string& out, const ShownField& field, size_t width, bool right) {
+    size_t pad = width > field.columns ? width - field.columns : 0;
+    if (right) out.append(pad, ' ');
+    out += field.text;
+    if (!right) out.append(pad, ' ');
 }
 
 std::string playersTsv(const Ranking& ranking, int players) {
@@ -73,17 +94,18 @@ std::string playersTsv(const Ranking& ranking, int players) {
     return out;
 }
 
-std::string playersTable(const Ranking& ranking, int players) {
+std::string playersTable(const Ranking& ranking, int players, ListingCharset charset) {
     if (players <= 0) return "Nobody has played this month.\n";
     std::string out;
     out.reserve(static_cast<size_t>(players + 1) * 80);
-    appendRow(out, "Rank", "Name", "Score", "Won/Lost", "Days", "Last played");
+    appendRow(out, "Rank", plain("Name"), "Score", "Won/Lost", "Days", "Last played");
     for (int rank = 1; rank <= players; ++rank) {
         const Ranking::Entry& entry = ranking[rank];
         std::string wonLost = std::to_string(PlayerRecord::winsOf(entry.wonLost)) + "/" +
                               std::to_string(PlayerRecord::lossesOf(entry.wonLost));
-        appendRow(out, std::to_string(rank), listedText(entry.name), formatThousands(entry.score),
-                  wonLost, std::to_string(entry.daysPlayed), listedText(entry.date));
+        appendRow(out, std::to_string(rank), shownName(entry.name, charset),
+                  formatThousands(entry.score), wonLost, std::to_string(entry.daysPlayed),
+                  listedText(entry.date));
     }
     return out;
 }

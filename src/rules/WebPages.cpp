@@ -86,42 +86,6 @@ void appendEscaped(std::string& out, std::string_view utf8) {
     }
 }
 
-// Whether `text` is UTF-8 of characters a page may hold: no overlong forms, no surrogates,
-// nothing past U+10FFFF, and no control character but the tab.
-bool pageUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<uint8_t>(text[i]);
-        char32_t value = 0;
-        size_t length = 0;
-        if (byte < 0x80) {
-            if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
-            ++i;
-            continue;
-        }
-        if (byte >= 0xC2 && byte <= 0xDF)
-            length = 2, value = byte & 0x1Fu;
-        else if (byte >= 0xE0 && byte <= 0xEF)
-            length = 3, value = byte & 0x0Fu;
-        else if (byte >= 0xF0 && byte <= 0xF4)
-            length = 4, value = byte & 0x07u;
-        else
-            return false;
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3Fu);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ||
-            (value >= 0x80 && value < 0xA0))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string dayText(const CalendarDay& day, bool machine) {
     char text[32];
     if (machine)
@@ -236,7 +200,7 @@ std::string htmlFromCodePage437(std::string_view bytes) {
 }
 
 std::string htmlFromSetting(std::string_view text) {
-    if (!pageUtf8(text)) return htmlFromCodePage437(text);
+    if (!isCleanUtf8(text)) return htmlFromCodePage437(text);
     std::string out;
     appendEscaped(out, text);
     return out;

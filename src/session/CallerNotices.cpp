@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "look/ScreenTexts.h"
 #include "platform/line/SocketText.h"
 #include "session/Run.h"
-#include "session/ScreenTexts.h"
 
 namespace ehoardy::session {
 
@@ -19,7 +19,7 @@ CallerNotices::CallerNotices(Run& run) : run_(run) {
     // On the graphics screen a local caller plays in the window, which has no plain line.
     run.platform.setWaitNotice([&run] {
         if (!run.graphicsMode)
-            run.platform.console().write(texts::waitingForAnotherNode, 7, 0, true);
+            run.platform.console().write(look::waitingForAnotherNode, 7, 0, true);
     });
 }
 

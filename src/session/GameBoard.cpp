@@ -29,7 +29,7 @@ void showStatusLine(Run& run) {
 
 void openBoard(Run& run) {
     run.board.open();
-    guarded(run, Section::unnumbered, [&] { run.board.background(run.files); });
+    guarded(run, Section::unnumbered, [&] { run.board.background(); });
     showStatusLine(run);
 }
 

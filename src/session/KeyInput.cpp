@@ -86,9 +86,9 @@ std::string waitForKey(Run& run, bool boardShown) {
             }
         }
         if (run.keys.mouseOn) {
-            platform::MouseReading m = run.pointer.read();
+            PointerReading m = run.pointer.read();
             if (m.buttons > 0) {
-                clickAt(run, m.vertical, m.horizontal);
+                clicked(run, m.click);
                 run.platform.trace().key(run.keys.lastKey);
                 return run.keys.lastKey;
             }
@@ -103,9 +103,8 @@ std::string waitForKey(Run& run, bool boardShown) {
     return run.keys.lastKey;
 }
 
-void clickAt(Run& run, int vertical, int horizontal) {
-    if (auto key = rules::clickKey(run.pointer.clickAt(vertical, horizontal), run.game))
-        run.keys.lastKey = *key;
+void clicked(Run& run, const rules::Click& click) {
+    if (auto key = rules::clickKey(click, run.game)) run.keys.lastKey = *key;
 }
 
 std::string waitAnyKey(Run& run) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "rules/SelectionMoves.h"
+
 namespace ehoardy::session {
 
 class Run;
@@ -26,10 +28,10 @@ struct CallerLeaves {};
 // character 13, extended keys as character 0 and the scan code. Throws CallerLeaves instead
 // when the run is to end.
 std::string waitForKey(Run& run, bool boardShown);
-// A click on the board at a position: sets the last key from it, and moves the keyboard
+// A click on the board: sets the last key from what it means, and moves the keyboard
 // selection to a clicked die that is not set aside. A click elsewhere leaves the last key as
 // it was.
-void clickAt(Run& run, int vertical, int horizontal);
+void clicked(Run& run, const rules::Click& click);
 // Any key, without time limit, minute count or mouse; upper-cased. Empty when the caller has
 // gone before a key came.
 std::string waitAnyKey(Run& run);

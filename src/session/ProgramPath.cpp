@@ -8,6 +8,7 @@
 
 #include "files/BulletinFiles.h"
 #include "files/HallOfFameFile.h"
+#include "look/ScreenTexts.h"
 #include "session/CallerNotices.h"
 #include "session/GameBoard.h"
 #include "session/GameFlow.h"
@@ -35,6 +36,12 @@ enum class State {
     end,
 };
 
+// The farewell to the caller by first name, on a screen of its own.
+void farewell(Run& run) {
+    run.screens.clear();
+    run.screens.texts(look::farewell(run.caller.info.firstName));
+}
+
 State title(Run& run) {
     run.screens.title();
     showStatusLine(run);
@@ -50,7 +57,7 @@ State title(Run& run) {
 State menu(Run& run) {
     for (;;) {
         std::string key = waitForKey(run, false);
-        run.screens.menuKey(key);
+        run.screens.texts(look::menuKey(key));
         if (key == "1" || key == "\r") return State::gameStart;
         if (key == "2") {
             showHighScores(run);
@@ -61,7 +68,7 @@ State menu(Run& run) {
             return State::title;
         }
         if (key == "4") return State::quitFarewell;
-        run.screens.menuKey("1");
+        run.screens.texts(look::menuKey("1"));
     }
 }
 
@@ -142,10 +149,10 @@ State step(Run& run, State state) {
         case State::endOfPlay:
             return endOfPlay(run);
         case State::farewell:
-            run.screens.farewell(run.caller.info.firstName);
+            farewell(run);
             return State::closingSteps;
         case State::quitFarewell:
-            run.screens.farewell(run.caller.info.firstName);
+            farewell(run);
             return State::end;
         case State::closingSteps:
             closingSteps(run);

@@ -1,5 +1,5 @@
 // The run of the program: its parts (the caller, the configuration, the league, the game, the
-// key input and the error trap), the front-end it draws through and the files it keeps.
+// key input and the error trap), the front-end it draws through and the files it uses.
 // Built by an entry; the program's steps take it, the layers below take its parts.
 #pragma once
 
@@ -21,9 +21,11 @@ namespace ehoardy::session {
 
 class Run : public trap::TrapHost {
   public:
-    Run(platform::Platform& p, FrontEnd front)
+    // `gameFiles` are the game folder's, which the front-end may read too (the entry makes
+    // them before both).
+    Run(platform::Platform& p, platform::Files& gameFiles, FrontEnd front)
         : platform(p),
-          files(p),
+          files(gameFiles),
           board(front.board),
           screens(front.screens),
           pointer(front.pointer),
@@ -35,7 +37,7 @@ class Run : public trap::TrapHost {
     files::Folder folder() { return {files, trap}; }
 
     platform::Platform& platform;
-    platform::Files files;
+    platform::Files& files;
     Board& board;
     Screens& screens;
     Pointer& pointer;

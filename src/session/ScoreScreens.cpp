@@ -6,13 +6,13 @@
 
 #include "files/HallOfFameFile.h"
 #include "files/InstructionsFile.h"
+#include "look/ScreenTexts.h"
 #include "rules/HallOfFame.h"
 #include "rules/InstructionPages.h"
 #include "rules/Standings.h"
 #include "session/GameBoard.h"
 #include "session/KeyInput.h"
 #include "session/Run.h"
-#include "session/ScreenTexts.h"
 
 namespace ehoardy::session {
 
@@ -22,15 +22,16 @@ void showHighScores(Run& run) {
     run.screens.clear();
     showStatusLine(run);
     run.screens.highScoresHeading(run.league.newestEntry);
-    int row = texts::firstStandingsRow;
+    int row = look::firstStandingsRow;
     for (int rank = 1; rank <= run.league.playerCount; ++rank) {
-        run.screens.standingsLine(row, rules::standingsFirstPiece(run.league.ranking, rank),
-                                  rules::standingsSecondPiece(run.league.ranking, rank));
+        run.screens.texts(
+            look::standingsLine(row, rules::standingsFirstPiece(run.league.ranking, rank),
+                                rules::standingsSecondPiece(run.league.ranking, rank)));
         ++row;
-        if (row == texts::pageEndRow) {
-            run.screens.pagingPrompt();
+        if (row == look::pageEndRow) {
+            run.screens.texts(look::pagingPrompt());
             if (waitForKey(run, false) == "Q") break;
-            row = texts::firstStandingsRow;
+            row = look::firstStandingsRow;
             run.screens.clearStandings();
         }
     }
@@ -50,15 +51,15 @@ void showHallOfFame(Run& run) {
     showStatusLine(run);
     run.screens.hallOfFameHeading();
     auto entries = files::readEntries(run.folder(), Section::hallOfFameScreen);
-    int row = texts::newestChampionRow;
+    int row = look::newestChampionRow;
     std::string monthText;
     for (const rules::HallOfFameEntry& entry : entries) {
         if (entry.champion == "Nobody") continue;
         if (auto name = rules::entryMonthName(entry)) monthText = *name;
-        run.screens.hallOfFameEntry(row, monthText, entry.champion, entry.scoreText);
+        run.screens.texts(look::hallOfFameEntry(row, monthText, entry.champion, entry.scoreText));
         --row;
     }
-    run.screens.pressAKey();
+    run.screens.texts({&look::pressAKey, 1});
     waitForKey(run, false);
 }
 

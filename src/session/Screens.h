@@ -1,13 +1,15 @@
 // What the program draws through: the game board, the other screens and the pointer. The
-// program decides the order of every element drawn; a front-end draws each element (the
-// local one on its EGA screen, the remote one as text on the caller's line).
+// program decides the order of every element drawn and which texts of the look it shows; a
+// front-end draws each element (the local one on its EGA screen, the remote one as text on
+// the caller's line) with its own art, and reads its own pictures and pointer.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "platform/Files.h"
-#include "platform/MouseDriver.h"
+#include "look/BoardTexts.h"
+#include "look/Text.h"
 #include "rules/DiceGrid.h"
 #include "rules/HallOfFame.h"
 #include "rules/SelectionMoves.h"
@@ -17,25 +19,20 @@ namespace ehoardy::session {
 enum class DieLook { erased, normal, highlighted };
 
 // What the board's day counters show.
-struct DayCounters {
-    int gamesToday = 0;
-    int gamesAllowed = 0;
-    int32_t monthScore = 0;
-    int wins = 0;
-    int losses = 0;
-};
+using look::DayCounters;
 
 // The game board's live elements over its background. Steps that read files or put
 // pictures may fail as file steps do (platform::StepFailure); the program runs them inside
-// the error trap.
+// the error trap, in the sections it gives them.
 class Board {
   public:
     virtual ~Board() = default;
 
     // The board's screen anew: cleared, with its texts drawn plain from here on.
     virtual void open() = 0;
-    // The background picture with its fixed labels, from the game's files.
-    virtual void background(platform::Files& files) = 0;
+    // The board's fixed content: the background picture with its labels (which the local
+    // front-end reads from the game's files).
+    virtual void background() = 0;
     virtual void playerName(std::string_view name) = 0;
     // The caller's minutes in the board's box and in the status line.
     virtual void minutes(int minutesLeft) = 0;
@@ -75,47 +72,45 @@ class Screens {
 
     // The graphics screen set up; fails with error 5 when it cannot be.
     virtual void setUp() = 0;
-    // The front-end's own pictures, from the game's files.
-    virtual void loadPictures(platform::Files& files) = 0;
+    // The front-end's own pictures (the local one's die images, from the game's files).
+    virtual void loadPictures() = 0;
 
     virtual void clear() = 0;
+    // Texts of the look alone, over what the screen shows.
+    virtual void texts(std::span<const look::Text> texts) = 0;
     virtual void statusLine(std::string_view fullName, int minutesLeft) = 0;
     virtual void statusMinutes(int minutesLeft) = 0;
 
-    // The title screen (it clears the screen), the version, the main menu and the menu's
-    // echo of the key typed.
+    // The title screen (it clears the screen), the version and the main menu.
     virtual void title() = 0;
     virtual void version() = 0;
     virtual void mainMenu() = 0;
-    virtual void menuKey(std::string_view key) = 0;
 
-    // The high scores: heading with last month's champion, a line of the standings (its two
-    // pieces), the prompt at a page's end, the list wiped for the next page, and the
-    // question of the hall of fame over the prompt's row.
+    // The high scores: heading with last month's champion, the list wiped for the next page,
+    // and the question of the hall of fame over the prompt's row.
     virtual void highScoresHeading(const rules::HallOfFameEntry& champion) = 0;
-    virtual void standingsLine(int row, std::string_view first, std::string_view second) = 0;
-    virtual void pagingPrompt() = 0;
     virtual void clearStandings() = 0;
     virtual void hallOfFameQuestion() = 0;
 
-    // The hall of fame: heading, one champion's line, and the closing prompt.
+    // The hall of fame's heading.
     virtual void hallOfFameHeading() = 0;
-    virtual void hallOfFameEntry(int row, std::string_view month, std::string_view champion,
-                                 std::string_view scoreText) = 0;
-    virtual void pressAKey() = 0;
 
     // The instructions: a page's lines and its end's prompt.
     virtual void instructionsBegin() = 0;
     virtual void instructionLine(std::string_view line) = 0;
     virtual void pageEnd() = 0;
 
-    // The farewell to the caller by first name.
-    virtual void farewell(std::string_view firstName) = 0;
-
     // Plain text, as the error trap writes it once the graphics screen is set up: the
     // screen cleared with the text cursor at the top left, a line printed.
     virtual void clearPlain() = 0;
     virtual void printPlain(std::string_view text) = 0;
+};
+
+// What the pointer gives: the buttons held, and what a click where it stands means (the key
+// of an area of the board, or a die place).
+struct PointerReading {
+    int buttons = 0;
+    rules::Click click;
 };
 
 // The pointer (a mouse). A front-end without one answers that no driver is present.
@@ -129,9 +124,7 @@ class Pointer {
     virtual void placeOnBoard() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
-    virtual platform::MouseReading read() = 0;
-    // What a click at a position means: the key of an area of the board, or a die place.
-    virtual rules::Click clickAt(int vertical, int horizontal) = 0;
+    virtual PointerReading read() = 0;
 };
 
 // The three a front-end gives the program.

@@ -29,7 +29,7 @@ void countPlayers(Run& run) {
 void setUpScreen(Run& run) {
     guarded(run, Section::graphicsMode, [&] { run.screens.setUp(); });
     run.graphicsMode = true;
-    guarded(run, Section::startUp, [&] { run.screens.loadPictures(run.files); });
+    guarded(run, Section::startUp, [&] { run.screens.loadPictures(); });
 }
 
 }  // namespace

@@ -112,4 +112,27 @@ uint8_t printableCode(uint8_t code) {
     return code;
 }
 
+bool isCleanUtf8(std::string_view text) {
+    auto characters = decodeUtf8(text);
+    if (!characters) return false;
+    for (char32_t character : *characters)
+        if ((character < 0x20 && character != '\t') || (character >= 0x7F && character < 0xA0))
+            return false;
+    return true;
+}
+
+bool namesUtf8(std::string_view name) {
+    std::string plain;
+    for (char c : name)
+        if (c != '-' && c != '_') plain += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return plain == "UTF8";
+}
+
+size_t utf8CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text)
+        if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace ehoardy

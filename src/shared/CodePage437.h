@@ -2,6 +2,7 @@
 // files, and its Unicode forms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,15 @@ std::optional<uint8_t> codePage437Of(char32_t character);
 // '?', the control characters (below 32, and 127) kept as they are; nothing when the bytes are
 // not UTF-8.
 std::optional<std::string> codePage437FromUtf8(std::string_view utf8);
+
+// Whether `text` is UTF-8 of characters a page or a terminal may show: no overlong forms, no
+// surrogates, nothing past U+10FFFF, and no control character but the tab.
+bool isCleanUtf8(std::string_view text);
+// The characters of a UTF-8 text.
+size_t utf8CharacterCount(std::string_view text);
+
+// A character set's name says UTF-8: "UTF-8", "utf8", "Utf-8" alike.
+bool namesUtf8(std::string_view name);
 
 // The byte a code-page-437 terminal is sent for a code: codes 0 to 31 and 127 are control
 // codes on a line (bell, backspace, line feed, escape, the AVATAR codes), so they go as a

@@ -100,8 +100,8 @@ class League {
                                      "homain3.ega", "hoplayer.doc"})
                 fs::copy_file(fs::path(EHOARDY_GAME_DIR) / file, game(board.folder) / file);
             writeFile(game(board.folder) / "hoconfig.dta",
-                       test::configText({"Hoardy configuration", "reserved", "hotopten.ans",
-                                         "hotopten.avt", "3", "2", "reserved"}));
+                      test::configText({"Hoardy configuration", "reserved", "hotopten.ans",
+                                        "hotopten.avt", "3", "2", "reserved"}));
             Ran key = tool(board.folder, {"key"}, "2026-05-14 09:00:00");
             keys[board.folder] = key.out.substr(0, key.out.find('\n'));
         }
@@ -237,8 +237,8 @@ void makeLeague(const League& league, bool forTheBoard) {
         league.deliver(board, "central");
     }
     writeFile(league.inbound("central") / "07zzzz00.h01",
-               "HOLG\x01"
-               "B cut short long ago");
+              "HOLG\x01"
+              "B cut short long ago");
     fs::last_write_time(league.inbound("central") / "07zzzz00.h01",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     if (!forTheBoard) return;

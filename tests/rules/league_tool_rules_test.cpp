@@ -94,6 +94,49 @@ TEST(PlayerListing, FieldsStayOnTheirLineWhateverTheFileHolds) {
               "1\tBo\t7\t1\t0\t1\t05-1 -2026\n2\tAnn Lee X\t0\t1\t0\t1\t05-14-2026\n");
 }
 
+// A table for a person on a UTF-8 terminal gets the names' characters, each column as wide as
+// on any other terminal; the tab-separated lines keep the stored bytes.
+TEST(PlayerListing, AUtf8TerminalGetsTheNamesCharactersInTheirColumns) {
+    // "Jürgen" in code page 437 (u umlaut is 0x81).
+    std::string bytes = recordBytes("J\x81rgen", 50) + recordBytes("Bo", 7);
+    rules::Ranking ranking;
+    ranking.sizeForRecords(2);
+    for (int i = 0; i < 2; ++i)
+        ranking.put(i, reinterpret_cast<const uint8_t*>(bytes.data()) + 53 * i);
+    ranking.sortByScore(2);
+    const std::string asStored = rules::playersTable(ranking, 2);
+    const std::string utf8 = rules::playersTable(ranking, 2, rules::ListingCharset::utf8);
+    EXPECT_NE(asStored.find("J\x81rgen "), std::string::npos) << asStored;
+    EXPECT_NE(utf8.find("J\xc3\xbcrgen "), std::string::npos) << utf8;
+    // The same columns: one more byte on the line, the same characters.
+    std::vector<std::string_view> stored = textLines(asStored), shown = textLines(utf8);
+    ASSERT_EQ(stored.size(), shown.size());
+    EXPECT_EQ(shown[1].size(), stored[1].size() + 1);
+    EXPECT_EQ(shown[2], stored[2]);
+    EXPECT_EQ(rules::playersTsv(ranking, 2).find("J\x81rgen\t"), 2u);
+
+    struct Field {
+        const char* stored;
+        rules::ListingCharset charset;
+        bool setting;
+        const char* shown;
+        size_t columns;
+    };
+    const Field fields[] = {
+        {"Caf\x82 Dice", rules::ListingCharset::utf8, false, "Caf\xc3\xa9 Dice", 9},
+        {"Caf\xc3\xa9 Dice", rules::ListingCharset::utf8, true, "Caf\xc3\xa9 Dice", 9},
+        {"Caf\x82 Dice", rules::ListingCharset::utf8, true, "Caf\xc3\xa9 Dice", 9},
+        {"Caf\x82 Dice", rules::ListingCharset::asStored, true, "Caf\x82 Dice", 9},
+        {"Tab\there  ", rules::ListingCharset::utf8, false, "Tab here", 8},
+    };
+    for (const Field& f : fields) {
+        rules::ShownField got = f.setting ? rules::shownSetting(f.stored, f.charset)
+                                          : rules::shownName(f.stored, f.charset);
+        EXPECT_EQ(got.text, f.shown) << f.stored;
+        EXPECT_EQ(got.columns, f.columns) << f.stored;
+    }
+}
+
 TEST(LeagueNames, TheNewNameIsCleanedAsACallersNameIs) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"ann lee", "Ann Lee"},

@@ -32,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
     if (!fs::exists(folder)) return names;

@@ -15,10 +15,10 @@ void drawDice(session::Board& b, const Faces& faces) {
 
 }  // namespace
 
-void drawWholeBoard(session::FrontEnd frontEnd, platform::Files& files, const Faces& faces) {
+void drawWholeBoard(session::FrontEnd frontEnd, const Faces& faces) {
     session::Board& b = frontEnd.board;
     b.open();
-    b.background(files);
+    b.background();
     frontEnd.screens.statusLine("Ann Smith", 41);
     b.playerName("Ann Smith");
     b.minutes(41);

@@ -16,7 +16,7 @@ constexpr Faces rolledFaces = {6, 5, 4, 3, 2, 1, 6, 5, 4};
 
 // Ann Smith's board: 41 minutes, her first game of three today, 1,250 to 3,400, the delay
 // at 2, "Make your selection(s)" and the keyboard selection on the first die.
-void drawWholeBoard(session::FrontEnd frontEnd, platform::Files& files, const Faces& faces);
+void drawWholeBoard(session::FrontEnd frontEnd, const Faces& faces);
 // Nine new faces, 350 turn points and the sum, the message line twice.
 void drawRoll(session::Board& board, const Faces& faces);
 

@@ -10,7 +10,7 @@ void LocalRun::showTitle() {
 }
 
 void LocalRun::loadDice() {
-    screens.loadPictures(files);
+    screens.loadPictures();
 }
 
 }  // namespace ehoardy::test

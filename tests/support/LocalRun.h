@@ -7,14 +7,17 @@
 
 namespace ehoardy::test {
 
-// The front-end comes first, so that the run it is given can refer to it.
+// The game folder's files and the front-end come first, so that the run they are given can
+// refer to them.
 struct LocalFrontEnd {
-    explicit LocalFrontEnd(platform::Platform& p) : front(p) {}
+    explicit LocalFrontEnd(platform::Platform& p) : gameFiles(p), front(p, gameFiles) {}
+    platform::Files gameFiles;
     ega::EgaFrontEnd front;
 };
 
 struct LocalRun : LocalFrontEnd, session::Run {
-    explicit LocalRun(platform::Platform& p) : LocalFrontEnd(p), session::Run(p, front.parts()) {}
+    explicit LocalRun(platform::Platform& p)
+        : LocalFrontEnd(p), session::Run(p, gameFiles, front.parts()) {}
 
     ega::EgaScreen& screen() { return front.screen(); }
     // The graphics screen set up and the title drawn: the text settings the title leaves for

@@ -211,7 +211,7 @@ void AvatarTerminal::apply(std::string_view bytes) {
             clearScreen();
         } else if (byte == 22) {
             if (!need(2)) break;
-            int code = bytes[at + 1];
+            int code = static_cast<unsigned char>(bytes[at + 1]);
             at += 2;
             if (code == 1) {
                 if (!need(1)) break;

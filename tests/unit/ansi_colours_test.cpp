@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "remote/AnsiColours.h"
+#include "remote/TerminalLook.h"
 
 namespace ehoardy::remote {
 namespace {
@@ -49,7 +50,7 @@ TEST(AnsiColours, EveryPaletteColourIsItsOwnNearest) {
 TEST(AnsiColours, BrightBackgroundsAreSentDim) {
     const int expected[16] = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
     for (int c = 0; c < 16; ++c)
-        EXPECT_EQ(sentBackground(c), expected[c]) << "colour " << c;
+        EXPECT_EQ(terminal::sentBackground(c), expected[c]) << "colour " << c;
 }
 
 }  // namespace

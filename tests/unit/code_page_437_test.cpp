@@ -78,9 +78,11 @@ TEST(CodePage437, Utf8ReadStrictly) {
         {"\xe2\x94\x80\xf0\x9f\x98\x80", U"\u2500\U0001F600"},
         {"\xf4\x8f\xbf\xbf", U"\U0010FFFF"},
         {"\xff", std::nullopt},
-        {"\x80", std::nullopt},                  // a continuation byte alone
-        {"\xc3", std::nullopt},                  // cut short
-        {"\xc3" "A", std::nullopt},                 // broken off
+        {"\x80", std::nullopt},  // a continuation byte alone
+        {"\xc3", std::nullopt},  // cut short
+        {"\xc3"
+         "A",
+         std::nullopt},                          // broken off
         {"\xc0\x80", std::nullopt},              // an overlong NUL
         {"\xe0\x80\xaf", std::nullopt},          // an overlong slash
         {"\xf0\x82\x82\xac", std::nullopt},      // an overlong euro sign
@@ -101,7 +103,9 @@ TEST(CodePage437, TextsFromUtf8) {
         {"Jane Doe", "Jane Doe"},
         {"J\xc3\xbcrgen \xc3\x85s", "J\x81rgen \x8fs"},
         {"\xe2\x95\x94\xe2\x95\x90\xe2\x95\x97", "\xc9\xcd\xbb"},
-        {"\xe2\x82\xac" "5 \xf0\x9f\x98\x80", "?5 ?"},  // no euro sign, no emoji
+        {"\xe2\x82\xac"
+         "5 \xf0\x9f\x98\x80",
+         "?5 ?"},                    // no euro sign, no emoji
         {"a\x1b[2Jb", "a\x1b[2Jb"},  // control characters kept for the fields to blank
         {"Example \xff User", std::nullopt},
     };

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/CodePage437.h"
+#include "look/ScreenTexts.h"
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
@@ -24,7 +24,7 @@
 #include "session/GameBoard.h"
 #include "session/Run.h"
 #include "session/ScoreScreens.h"
-#include "session/ScreenTexts.h"
+#include "shared/CodePage437.h"
 #include "support/BoardDraws.h"
 #include "support/ByteText.h"
 #include "support/Scripted.h"
@@ -34,7 +34,6 @@
 namespace ehoardy::remote {
 namespace {
 
-namespace texts = session::texts;
 using session::DieLook;
 
 constexpr int felt = 2;       // the board's colour on the terminal: green
@@ -133,8 +132,8 @@ struct Caller {
     std::unique_ptr<RemoteFrontEnd> frontEnd;
 };
 
-void drawBoard(Caller& c, const test::Faces& faces, platform::Files& files) {
-    test::drawWholeBoard(c.frontEnd->parts(), files, faces);
+void drawBoard(Caller& c, const test::Faces& faces) {
+    test::drawWholeBoard(c.frontEnd->parts(), faces);
 }
 
 void roll(Caller& c, const test::Faces& faces) {
@@ -178,7 +177,7 @@ TEST(DieFaces, EachFaceHasItsPipsOnThePattern) {
 TEST_F(RemoteFrontEndTest, BoardReachesTheTerminalWithTextsAtTheConsolesPlaces) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
-        drawBoard(c, firstFaces, files);
+        drawBoard(c, firstFaces);
         c.flush("board");
         // The 22 characters centred in the 48 of the message line from column 32.
         EXPECT_EQ(c.shownRow(3, 45, 22), "Make your selection(s)") << setting.name;
@@ -219,7 +218,7 @@ TEST_F(RemoteFrontEndTest, BoardReachesTheTerminalWithTextsAtTheConsolesPlaces) 
 TEST_F(RemoteFrontEndTest, OnlyChangesAreSentAndAnOpenedBoardIsSentWhole) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
-        drawBoard(c, firstFaces, files);
+        drawBoard(c, firstFaces);
         std::string whole = c.flush("board");
         EXPECT_EQ(c.flush("nothing changed"), "") << setting.name;
         roll(c, rolledFaces);
@@ -229,7 +228,7 @@ TEST_F(RemoteFrontEndTest, OnlyChangesAreSentAndAnOpenedBoardIsSentWhole) {
         EXPECT_EQ(c.flush("nothing changed after the roll"), "") << setting.name;
         // "R": line noise garbled the caller's screen; the board opened anew puts it right.
         c.terminal->screen().fill(1, 1, 24, 80, '#', 5, 1);
-        drawBoard(c, rolledFaces, files);
+        drawBoard(c, rolledFaces);
         std::string redraw = c.flush("redraw");
         std::string clear = setting.terminal == Terminal::ansi ? "\x1b[2J" : "\x0c";
         EXPECT_NE(redraw.find(clear), std::string::npos) << setting.name;
@@ -240,7 +239,7 @@ TEST_F(RemoteFrontEndTest, OnlyChangesAreSentAndAnOpenedBoardIsSentWhole) {
 TEST_F(RemoteFrontEndTest, SelectedAndSetAsideDiceAndTheMovingFrame) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
-        drawBoard(c, firstFaces, files);
+        drawBoard(c, firstFaces);
         c.flush("board");
         session::Board& b = c.board();
         // Space on the first die, a move down, set-aside dice after a scoring.
@@ -299,11 +298,11 @@ TEST_F(RemoteFrontEndTest, TitleAndMenuWithTheKeyEchoed) {
         EXPECT_EQ(c.shownRow(20, 32, 8), "[4] Quit") << setting.name;
         EXPECT_EQ(c.shownRow(22, 35, 11), "Select: [1]") << setting.name;
         EXPECT_EQ(c.shown().at(22, 44).foreground, 15) << setting.name;
-        c.screens().menuKey("7");
+        c.screens().texts(look::menuKey("7"));
         std::string echo = c.flush("key 7");
         EXPECT_EQ(c.shownRow(22, 35, 11), "Select: [7]") << setting.name;
         EXPECT_LE(echo.size(), 12u) << setting.name << ": " << test::shownBytes(echo);
-        c.screens().menuKey("\r");
+        c.screens().texts(look::menuKey("\r"));
         EXPECT_EQ(c.flush("Enter draws nothing"), "") << setting.name;
     }
 }
@@ -313,14 +312,14 @@ void drawHighScores(Caller& c, int players) {
     s.clear();
     s.statusLine("Ann Smith", 41);
     s.highScoresHeading({"04", "Bob Jones", "9,870"});
-    int row = texts::firstStandingsRow;
+    int row = look::firstStandingsRow;
     for (int rank = 1; rank <= players; ++rank) {
-        s.standingsLine(row, std::to_string(rank) + ". Player " + std::to_string(rank),
-                        std::to_string(1000 * rank));
-        if (++row == texts::pageEndRow) {
-            s.pagingPrompt();
+        s.texts(look::standingsLine(row, std::to_string(rank) + ". Player " + std::to_string(rank),
+                                    std::to_string(1000 * rank)));
+        if (++row == look::pageEndRow) {
+            s.texts(look::pagingPrompt());
             c.flush("page of rank " + std::to_string(rank));
-            row = texts::firstStandingsRow;
+            row = look::firstStandingsRow;
             s.clearStandings();
         }
     }
@@ -343,9 +342,9 @@ TEST_F(RemoteFrontEndTest, HighScoresPageByPageAndTheHallOfFame) {
         s.clear();
         s.statusLine("Ann Smith", 41);
         s.hallOfFameHeading();
-        s.hallOfFameEntry(16, "April", "Bob Jones", "9,870");
-        s.hallOfFameEntry(15, "March", "Ann Smith", "10,200");
-        s.pressAKey();
+        s.texts(look::hallOfFameEntry(16, "April", "Bob Jones", "9,870"));
+        s.texts(look::hallOfFameEntry(15, "March", "Ann Smith", "10,200"));
+        s.texts({&look::pressAKey, 1});
         c.flush("hall of fame");
         EXPECT_EQ(c.shownRow(2, 35, 12), "Hall of Fame") << setting.name;
         EXPECT_EQ(c.shownRow(16, 18, 5), "April") << setting.name;
@@ -388,8 +387,8 @@ TEST_F(RemoteFrontEndTest, InstructionsPagesShowNoStatusLine) {
     }
 }
 
-void drawCalendar(Caller& c, platform::Files& files) {
-    drawBoard(c, firstFaces, files);
+void drawCalendar(Caller& c) {
+    drawBoard(c, firstFaces);
     session::Board& b = c.board();
     b.clearCalendarArea();
     b.calendar("May");
@@ -404,7 +403,7 @@ void drawCalendar(Caller& c, platform::Files& files) {
 TEST_F(RemoteFrontEndTest, MakeUpCalendarOverTheDiceTable) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
-        drawCalendar(c, files);
+        drawCalendar(c);
         c.flush("calendar");
         EXPECT_EQ(c.shownRow(18, 43, 30), "Available Make-up days for May") << setting.name;
         EXPECT_EQ(c.shownRow(7, 47, 20), " 1  2  3  4  5  6  7") << setting.name;
@@ -427,7 +426,8 @@ TEST_F(RemoteFrontEndTest, FarewellAndTheErrorTrapsPlainText) {
         drawTitleAndMenu(c);
         c.flush("menu");
         session::Screens& s = c.screens();
-        s.farewell("Ann      ");
+        s.clear();
+        s.texts(look::farewell("Ann      "));
         c.flush("farewell");
         EXPECT_EQ(c.shownRow(5, 30, 25), "Thanks for playing,  Ann!") << setting.name;
         EXPECT_EQ(c.shownRow(6, 24, 40), "Performing house-keeping, please wait...")
@@ -445,7 +445,7 @@ TEST_F(RemoteFrontEndTest, FarewellAndTheErrorTrapsPlainText) {
 // fixed content is not (it is the console's picture), and no text is on row 25.
 TEST_F(RemoteFrontEndTest, TraceHasEveryTextAtItsPlaceInTheColoursSent) {
     Caller c(codeSettings[0]);
-    drawBoard(c, firstFaces, files);
+    drawBoard(c, firstFaces);
     c.flush();
     drawTitleAndMenu(c);
     c.flush();
@@ -478,11 +478,11 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
         std::string all;
         drawTitleAndMenu(c);
         all += c.flush();
-        c.screens().menuKey("2");
+        c.screens().texts(look::menuKey("2"));
         std::string echo = c.flush();
         EXPECT_EQ(echo, std::string(34, ' ') + "Select: [2]\r\n");
         all += echo;
-        drawBoard(c, firstFaces, files);
+        drawBoard(c, firstFaces);
         std::string board = c.flush();
         all += board;
         EXPECT_EQ(c.flush(), "");
@@ -517,9 +517,10 @@ TEST_F(RemoteFrontEndTest, PlainTextIsLinesWithoutCodes) {
                   "1:  .   [2 ]  3\r\n2:  4    5    6\r\n3:  1    2    3\r\nPlay again? (Y/n)\r\n");
         drawHighScores(c, 12);
         all += c.flush();
-        drawCalendar(c, files);
+        drawCalendar(c);
         all += c.flush();
-        c.screens().farewell("Ann");
+        c.screens().clear();
+        c.screens().texts(look::farewell("Ann"));
         all += c.flush();
         all = c.everything;
         for (char byte : all) {
@@ -553,12 +554,12 @@ TEST_F(RemoteFrontEndTest, PlainTextPagesSendTheirChangedRowsWithThePrompt) {
     s.statusLine("Ann Smith", 41);
     s.highScoresHeading({"04", "Bob Jones", "9,870"});
     for (int row = 11; row <= 20; ++row)
-        s.standingsLine(row, "Player " + std::to_string(row), "");
-    s.pagingPrompt();
+        s.texts(look::standingsLine(row, "Player " + std::to_string(row), ""));
+    s.texts(look::pagingPrompt());
     std::string first = c.flush();
     EXPECT_NE(first.find("Ann Smith"), std::string::npos) << first;
     s.clearStandings();
-    s.standingsLine(11, "Player 21", "");
+    s.texts(look::standingsLine(11, "Player 21", ""));
     s.statusMinutes(40);
     std::string second = c.flush();
     EXPECT_EQ(second, " Player 21\r\n" + std::string(30, ' ') + "[C]ontinue or [q]uit\r\n");
@@ -567,7 +568,7 @@ TEST_F(RemoteFrontEndTest, PlainTextPagesSendTheirChangedRowsWithThePrompt) {
 // The shot is a real PNG of the caller's 80 by 25 screen: a die's body and the felt.
 TEST_F(RemoteFrontEndTest, ShotIsAPngOfTheCallersScreen) {
     Caller c(codeSettings[2]);
-    drawBoard(c, firstFaces, files);
+    drawBoard(c, firstFaces);
     std::string path = c.folder.file("board.png").string();
     ASSERT_TRUE(c.frontEnd->writeShot(path));
     png_image image{};
@@ -594,7 +595,7 @@ TEST_F(RemoteFrontEndTest, ShotIsAPngOfTheCallersScreen) {
 TEST_F(RemoteFrontEndTest, TheProgramsBoardOfAGameInPlay) {
     for (const Setting& setting : codeSettings) {
         Caller c(setting);
-        session::Run run(*platform, c.frontEnd->parts());
+        session::Run run(*platform, files, c.frontEnd->parts());
         run.caller.info.setFullName("Ann Smith");
         run.caller.info.minutesLeft = 3;
         run.league.callerRecord.name = "Ann Smith" + std::string(16, ' ');
@@ -634,7 +635,8 @@ TEST(RemoteFrontEndSession, InstructionsFromTheGamesFileShowNoStatusLine) {
                     test::readFile(std::string(EHOARDY_GAME_DIR) + "/hoplayer.doc"));
     auto platform = test::scriptedPlatform("key a\nkey a\nkey a\nkey a\nkey a\nkey a\n");
     Caller c(codeSettings[2]);
-    session::Run run(*platform, c.frontEnd->parts());
+    platform::Files files(*platform);
+    session::Run run(*platform, files, c.frontEnd->parts());
     run.caller.info.setFullName("Ann Smith");
     run.caller.info.minutesLeft = 41;
     c.screens().setUp();
@@ -671,7 +673,8 @@ TEST(RemoteFrontEndSession, HighScoresOfALeaguePageByPage) {
         test::writeFile("hoplayer.dta", league);
         auto platform = test::scriptedPlatform("key C\nkey N\n");
         Caller c(setting);
-        session::Run run(*platform, c.frontEnd->parts());
+        platform::Files files(*platform);
+        session::Run run(*platform, files, c.frontEnd->parts());
         run.caller.info.setFullName("Ann Smith");
         run.caller.info.minutesLeft = 41;
         run.league.playerCount = 14;
@@ -701,7 +704,7 @@ TEST(RemoteFrontEndSession, HighScoresOfALeaguePageByPage) {
 // is the last line.
 TEST_F(RemoteFrontEndTest, PlainTextPrintsEveryMessageEachTimeItIsShown) {
     Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
-    drawBoard(c, firstFaces, files);
+    drawBoard(c, firstFaces);
     c.flush();
     roll(c, rolledFaces);
     EXPECT_EQ(c.flush(),
@@ -754,7 +757,7 @@ TEST_F(RemoteFrontEndTest, PlainTextBoardAtItsWidestFits) {
     Caller c({Terminal::plain, CharacterSet::codePage437, "plain"});
     session::Board& b = c.board();
     b.open();
-    b.background(files);
+    b.background();
     b.playerName("Maximilian Bartholomew Jr");
     b.minutes(32767);
     b.dayCounters({-32768, 32767, std::numeric_limits<int32_t>::min(), 4194303, 511});
@@ -822,8 +825,10 @@ TEST(RemoteFrontEnd, HasNoPointer) {
     auto frontEnd = makeRemoteFrontEnd({}, nullptr, trace);
     session::Pointer& pointer = frontEnd->parts().pointer;
     EXPECT_FALSE(pointer.reset());
-    EXPECT_FALSE(pointer.clickAt(100, 400).die.has_value());
-    EXPECT_FALSE(pointer.clickAt(100, 400).areaKey.has_value());
+    session::PointerReading reading = pointer.read();
+    EXPECT_EQ(reading.buttons, 0);
+    EXPECT_FALSE(reading.click.die.has_value());
+    EXPECT_FALSE(reading.click.areaKey.has_value());
 }
 
 }  // namespace

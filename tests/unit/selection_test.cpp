@@ -204,20 +204,20 @@ TEST_F(SelectionTest, AClickMovesTheSelectionOrGivesTheAreasKey) {
     run_->game.selection.column = 2;
     run_->keys.lastKey = "before";
 
-    clickAt(*run_, 100, 330);  // the set-aside die of row 1, column 1: ignored
+    clicked(*run_, ega::clickAt(100, 330));  // the set-aside die of row 1, column 1: ignored
     EXPECT_EQ(run_->keys.lastKey, "before");
     EXPECT_EQ(run_->game.selection.row, 2);
     EXPECT_EQ(run_->game.selection.column, 2);
 
-    clickAt(*run_, 133, 330);  // between the rows: nothing
+    clicked(*run_, ega::clickAt(133, 330));  // between the rows: nothing
     EXPECT_EQ(run_->keys.lastKey, "before");
 
-    clickAt(*run_, 230, 530);  // row 3, column 3
+    clicked(*run_, ega::clickAt(230, 530));  // row 3, column 3
     EXPECT_EQ(run_->keys.lastKey, "5");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);
 
-    clickAt(*run_, 189, 80);  // the bank area; the selection stays
+    clicked(*run_, ega::clickAt(189, 80));  // the bank area; the selection stays
     EXPECT_EQ(run_->keys.lastKey, "E");
     EXPECT_EQ(run_->game.selection.row, 3);
     EXPECT_EQ(run_->game.selection.column, 3);

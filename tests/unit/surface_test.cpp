@@ -7,6 +7,8 @@
 
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
+#include "look/Palette.h"
+#include "look/ScreenTexts.h"
 #include "platform/Failure.h"
 #include "support/Pixels.h"
 #include "support/Scripted.h"
@@ -265,7 +267,8 @@ TEST(ScreenSetUp, SetsPaletteWindowAndColoursOnACleanScreen) {
     auto platform = test::scriptedPlatform("");
     display::Surface surface(platform->framebuffer(), platform->trace());
     test::paintPattern(platform->framebuffer());
-    display::setUpScreen(*platform, surface);
+    display::setUpScreen(*platform, surface, look::palette, look::plainText.foreground,
+                         look::plainText.background);
     const auto& frame = platform->framebuffer();
     for (auto pixel : frame.pixels)
         ASSERT_EQ(pixel, 0);
@@ -291,7 +294,8 @@ TEST(ScreenSetUp, WithoutAGraphicsScreenFailsWithError5) {
     auto platform = test::scriptedPlatform("", test::defaultClockStart, ".", "none");
     display::Surface surface(platform->framebuffer(), platform->trace());
     try {
-        display::setUpScreen(*platform, surface);
+        display::setUpScreen(*platform, surface, look::palette, look::plainText.foreground,
+                             look::plainText.background);
         ADD_FAILURE() << "the set-up went on without a graphics screen";
     } catch (const platform::StepFailure& failure) {
         EXPECT_EQ(failure.errorNumber, 5);

@@ -241,8 +241,10 @@ TEST(TerminalEncoder, AnsiColoursAreTheBulletinsColours) {
 
 // Random screens one after another, and now and then a redraw of a garbled screen.
 TEST(TerminalEncoder, AnySequenceOfScreensArrivesWhole) {
-    const std::string pool = std::string("ab Z9.:") + "\x07\x0a\x0d\x1b\x16\x19\x0c\x00\x7f\xff" +
-                             "\xcd\xba\xc9\xbb\xfe\xf9\xdb\xb0";
+    // One literal of its whole length: a pool put together with + would end at the NUL.
+    using namespace std::string_view_literals;
+    constexpr std::string_view pool =
+        "ab Z9.:\x07\x0a\x0d\x1b\x16\x19\x0c\x00\x7f\xff\xcd\xba\xc9\xbb\xfe\xf9\xdb\xb0"sv;
     for (const auto& setting : settings) {
         std::mt19937 random(20260514);
         auto pick = [&](int low, int high) {

@@ -7,21 +7,23 @@
 #include <string>
 #include <string_view>
 
-#include "display/BoardPicture.h"
 #include "display/TextRenderer.h"
+#include "look/BoardPicture.h"
 
 namespace ehoardy::gamedata {
 
 namespace {
 
-constexpr int black = 0;
-constexpr int felt = 1;  // the board colour: every live element is erased to it
-constexpr int grey = 4;
-constexpr int green = 5;
-constexpr int brown = 6;
-constexpr int darkBlue = 13;
-constexpr int yellow = 14;
-constexpr int white = 15;
+namespace pic = look::picture;
+
+// The picture's own colours besides those of its texts.
+constexpr int black = look::attribute::black;
+constexpr int felt = look::attribute::felt;  // the board colour: every live element is erased to it
+constexpr int grey = look::attribute::grey;
+constexpr int green = look::attribute::green;
+constexpr int brown = look::attribute::brown;
+constexpr int darkBlue = look::attribute::darkBlue;
+constexpr int white = look::attribute::brightWhite;
 
 constexpr int cellWidth = 8;
 constexpr int cellHeight = 14;
@@ -68,32 +70,10 @@ class Painter {
         params_.shadow = shadow ? -1 : 0;
         display::drawText(surface_, what, params_);
     }
-    void cellText(int row, int column, int colour, std::string_view what, bool shadow = false) {
-        text((column - 1) * cellWidth, (row - 1) * cellHeight, colour, what, shadow);
-    }
-    // Key help: the bracketed key names in one colour, the words around them in another.
-    void keyText(int x, int y, std::string_view what) {
-        bool inKey = false;
-        size_t start = 0;
-        auto flush = [&](size_t end, int colour) {
-            if (end > start)
-                text(x + static_cast<int>(start) * cellWidth, y, colour,
-                     what.substr(start, end - start), true);
-            start = end;
-        };
-        for (size_t i = 0; i < what.size(); ++i) {
-            if (what[i] == '[' && !inKey) {
-                flush(i, white);
-                inKey = true;
-            } else if (what[i] == ']' && inKey) {
-                flush(i + 1, yellow);
-                inKey = false;
-            }
-        }
-        flush(what.size(), inKey ? yellow : white);
-    }
-    void keyCellText(int row, int column, std::string_view what) {
-        keyText((column - 1) * cellWidth, (row - 1) * cellHeight, what);
+    // A text of the look in its foreground, at its row and column of the text grid.
+    void cellText(const look::Text& t, bool shadow = false) {
+        text((t.column - 1) * cellWidth, (t.row - 1) * cellHeight, t.colours.foreground, t.words,
+             shadow);
     }
 
   private:
@@ -117,62 +97,41 @@ void raisedPanel(Painter& paint, int left, int top, int right, int bottom, int c
 }
 
 // A frame on the board colour with its title set into the top edge.
-void groupBox(Painter& paint, int left, int top, int right, int bottom, std::string_view title) {
+void groupBox(Painter& paint, int left, int top, int right, int bottom, const look::Text& title) {
     paint.box(left, top, right, bottom, green);
     int titleLeft = left + 10;
-    paint.fill(titleLeft, top, titleLeft + textWidth(title) + 8, top, felt);
+    paint.fill(titleLeft, top, titleLeft + textWidth(title.words) + 8, top, felt);
     // Capitals cover glyph rows 2 to 11, pixel rows y + 3 to y + 12: centred on the edge.
-    paint.text(titleLeft + 4, top - 7, white, title, true);
+    paint.text(titleLeft + 4, top - 7, title.colours.foreground, title.words, true);
 }
 
 void scorePanel(Painter& paint) {
     raisedPanel(paint, panelLeft, 0, panelRight, 143, grey);
     // The title bar on text row 1, above the player's name on row 2 (pixel rows 14 to 27).
     paint.fill(panelLeft + 1, 1, panelRight - 1, 13, darkBlue);
-    constexpr std::string_view title = "H O A R D Y";
-    paint.text(panelMiddle - textWidth(title) / 2, 0, yellow, title);
-
-    namespace pic = display::boardPicture;
-    for (const pic::Caption& caption : pic::captions) {
-        paint.cellText(caption.row, pic::captionColumn, darkBlue, caption.text);
-        int dotsFrom = pic::captionColumn + static_cast<int>(caption.text.size()) + 1;
-        if (caption.leader && dotsFrom <= pic::leaderEndColumn)
-            paint.cellText(
-                caption.row, dotsFrom, darkBlue,
-                std::string(static_cast<size_t>(pic::leaderEndColumn - dotsFrom + 1), '.'));
-    }
-    paint.cellText(pic::gamesOfRow, pic::gamesOfColumn, darkBlue, pic::gamesOf);
+    const look::Text& title = pic::panelTitle;
+    paint.text(panelMiddle - textWidth(title.words) / 2, 0, title.colours.foreground, title.words);
+    for (const look::Text& caption : pic::captions())
+        paint.cellText(caption);
 }
 
 void keyHelp(Painter& paint) {
-    groupBox(paint, panelLeft, 159, panelRight, 256, "Keys");
+    groupBox(paint, panelLeft, 159, panelRight, 256, pic::keysTitle);
     // The key names of rows 13 to 15 at columns 10 to 16 and 23 to 25 (row 13), 10 to 12 and
-    // 22 to 24 (row 14), 10 to 12 and 19 to 21 (row 15): the click areas.
-    for (const auto& line : display::boardPicture::keyHelp) {
-        if (line.keys)
-            paint.keyCellText(line.row, line.column, line.text);
-        else
-            paint.cellText(line.row, line.column, grey, line.text);
-    }
+    // 22 to 24 (row 14), 10 to 12 and 19 to 21 (row 15): the click areas. The key lines have
+    // the shadow, the group names not.
+    for (const pic::KeyLine& line : pic::keyHelp)
+        for (const look::Text& piece : pic::keyLinePieces(line))
+            paint.cellText(piece, line.keys);
 }
 
 void pointsTable(Painter& paint) {
     constexpr int top = 263;
-    groupBox(paint, panelLeft, top, panelRight, 334, "Points");
-    namespace pic = display::boardPicture;
-    // Pixel columns of the two halves' dice and of their points' right ends.
-    constexpr int diceLeft[2] = {(pic::pointsDiceColumn[0] - 1) * cellWidth,
-                                 (pic::pointsDiceColumn[1] - 1) * cellWidth};
-    constexpr int pointsRight[2] = {pic::pointsEndColumn[0] * cellWidth,
-                                    pic::pointsEndColumn[1] * cellWidth};
-    int y = top + 9;
-    for (const auto& line : pic::pointsTable) {
-        for (size_t i = 0; i < 2; ++i) {
-            paint.text(diceLeft[i], y, white, line[i].dice, true);
-            paint.text(pointsRight[i] - textWidth(line[i].points), y, yellow, line[i].points, true);
-        }
-        y += cellHeight;
-    }
+    groupBox(paint, panelLeft, top, panelRight, 334, pic::pointsTitle);
+    // At the grid's columns, on pixel rows of their own below the frame's edge.
+    for (const look::Text& t : pic::pointsTable())
+        paint.text((t.column - 1) * cellWidth, top + 9 + (t.row - pic::pointsFirstRow) * cellHeight,
+                   t.colours.foreground, t.words, true);
 }
 
 // The message line's erase box is pixel columns 256 to 635, rows 27 to 44: the frame lies
@@ -203,8 +162,8 @@ void diceTable(Painter& paint) {
     constexpr int dieMiddleRow[3] = {103, 163, 223};
     for (int i = 0; i < 3; ++i) {
         std::string digit(1, static_cast<char>('1' + i));
-        paint.text(dieMiddleColumn[i] - 4, 51, yellow, digit, true);
-        paint.text(277, dieMiddleRow[i] - 7, yellow, digit, true);
+        paint.text(dieMiddleColumn[i] - 4, 51, pic::tableNumbers.foreground, digit, true);
+        paint.text(277, dieMiddleRow[i] - 7, pic::tableNumbers.foreground, digit, true);
     }
 }
 
@@ -212,11 +171,10 @@ void diceTable(Painter& paint) {
 // score with the turn so far.
 void goalNote(Painter& paint) {
     constexpr int middle = 320;
-    int y = 280;
-    for (std::string_view line : display::boardPicture::goalNote) {
-        paint.text(middle - textWidth(line) / 2, y, grey, line, true);
-        y += cellHeight;
-    }
+    for (const look::Text& t : pic::goalNote())
+        paint.text(middle - textWidth(t.words) / 2,
+                   280 + (t.row - pic::goalNoteFirstRow) * cellHeight, t.colours.foreground,
+                   t.words, true);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "display/BoardPicture.h"
 #include "display/ImageBlock.h"
 #include "display/ScreenSetup.h"
+#include "look/BoardPicture.h"
 #include "platform/Framebuffer.h"
 #include "platform/Trace.h"
 
@@ -18,12 +18,12 @@ namespace ehoardy::gamedata {
 
 namespace {
 
-constexpr int black = 0;
-constexpr int grey = 4;
-constexpr int brown = 6;
-constexpr int brightRed = 8;
-constexpr int yellow = 14;
-constexpr int white = 15;
+constexpr int black = look::attribute::black;
+constexpr int grey = look::attribute::grey;
+constexpr int brown = look::attribute::brown;
+constexpr int brightRed = look::attribute::brightRed;
+constexpr int yellow = look::attribute::yellow;
+constexpr int white = look::attribute::brightWhite;
 
 // The die body in block coordinates, top row first. EGA pixels are about 0.73 as wide as
 // they are high, so 50 columns by 38 rows look square on the monitor.
@@ -101,9 +101,9 @@ void drawDieFace(display::Surface& surface, int left, int top, int face, bool hi
                colours.edge);
     roundedBox(surface, left + bodyLeft, top + bodyTop, left + bodyRight, top + bodyBottom,
                colours.body);
-    const auto& pips = display::boardPicture::facePips[static_cast<size_t>(face - 1)];
+    const auto& pips = look::picture::facePips[static_cast<size_t>(face - 1)];
     for (size_t i = 0; i < static_cast<size_t>(face); ++i) {
-        const display::boardPicture::Pip& p = pips[i];
+        const look::picture::Pip& p = pips[i];
         std::span<const int> shape = face == 1 ? std::span<const int>(bigPipHalfWidths)
                                                : std::span<const int>(pipHalfWidths);
         pip(surface, left + pipColumns[static_cast<size_t>(p.column)],

@@ -16,6 +16,7 @@
 #include "display/ScreenSetup.h"
 #include "display/Surface.h"
 #include "display/TextRenderer.h"
+#include "look/Palette.h"
 #include "platform/Framebuffer.h"
 #include "platform/Png.h"
 #include "platform/Trace.h"
@@ -45,7 +46,7 @@ bool writePreview(const platform::Framebuffer& frame, const std::filesystem::pat
 
 void setGamePalette(display::Surface& surface) {
     for (int attribute = 1; attribute <= 15; ++attribute)
-        surface.setPalette(attribute, display::gamePalette[static_cast<size_t>(attribute - 1)]);
+        surface.setPalette(attribute, look::palette[static_cast<size_t>(attribute - 1)]);
     surface.setColors(11, 0);
 }
 
@@ -56,6 +57,7 @@ std::vector<std::vector<uint8_t>> backgroundPlanes() {
     display::Surface surface(*frame, trace);
     gamedata::drawBoardBackground(surface);
     std::vector<std::vector<uint8_t>> planes;
+    planes.reserve(4);
     for (int k = 0; k < 4; ++k)
         planes.push_back(surface.planeBytes(k));
     return planes;

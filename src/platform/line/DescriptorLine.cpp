@@ -19,7 +19,7 @@ namespace ehoardy::platform::line {
 namespace {
 
 // More than this in one read is left for the next, so that a flood cannot hold the program.
-constexpr size_t mostBytesPerRead = 64 * 1024;
+constexpr size_t mostBytesPerRead = size_t{64} * 1024;
 constexpr short hangUpEvents = POLLHUP | POLLERR | POLLNVAL;
 // How often a write that waits looks at the line's output queue: a pipe or a terminal that
 // drains slowly gives no POLLOUT until a whole page or buffer has room.
@@ -52,10 +52,11 @@ long DescriptorLine::queuedBytes() const {
             request = FIONREAD;  // what the pipe holds, asked at either end
             break;
         case Queue::terminal:
-            request = TIOCOUTQ;
-            break;
         case Queue::socket:
-            request = SIOCOUTQ;  // sent and not yet taken (or acknowledged) by the peer
+            // Not yet sent (a terminal), or sent and not yet taken or acknowledged by the
+            // peer (a socket): TIOCOUTQ and SIOCOUTQ are one request.
+            static_assert(TIOCOUTQ == SIOCOUTQ);
+            request = TIOCOUTQ;
             break;
     }
     int bytes = 0;
@@ -85,9 +86,7 @@ std::string DescriptorLine::readBytes() {
                             : ::read(inputFd_, chunk, sizeof chunk);
         if (n > 0) {
             bytes.append(chunk, static_cast<size_t>(n));
-        } else if (n == 0) {
-            dropped_ = true;
-        } else if (errno != EINTR && !wouldWait(errno)) {
+        } else if (n == 0 || (errno != EINTR && !wouldWait(errno))) {
             dropped_ = true;
         } else if (wouldWait(errno)) {
             break;

@@ -36,7 +36,7 @@ class LinePlatform : private LineStream, public Platform {
     // Called once at the run's end, after the last flush, for the session's last bytes.
     void setAtEnd(std::function<void()> atEnd) { atEnd_ = std::move(atEnd); }
     // The scripted mode's `shot` writes the caller's screen with this; nothing elsewhere.
-    virtual void setShotWriter(std::function<bool(const std::string& path)> /*writer*/) {}
+    virtual void setShotWriter(const std::function<bool(const std::string& path)>& /*writer*/) {}
 
     // Keys until Enter, Backspace taking the last one back; nothing once the line dropped.
     std::optional<std::string> readLine() override;

@@ -2,11 +2,13 @@
 #include "platform/script/Script.h"
 #include "shared/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace ehoardy::platform::script {
 
@@ -82,20 +84,161 @@ bool parseNumber(const std::string& word, double& value) {
     return end == word.c_str() + word.size() && std::isfinite(value);
 }
 
-FileOp parseOp(const std::string& word, bool& ok) {
-    ok = true;
-    if (word == "open") return FileOp::open;
-    if (word == "create") return FileOp::create;
-    if (word == "append") return FileOp::append;
-    if (word == "read") return FileOp::read;
-    if (word == "write") return FileOp::write;
-    if (word == "remove") return FileOp::remove;
-    if (word == "rename") return FileOp::rename;
-    if (word == "flush") return FileOp::flush;
-    if (word == "lock") return FileOp::lock;
-    ok = false;
-    return FileOp::open;
+// The file steps a `fail` line names.
+constexpr std::pair<std::string_view, FileOp> fileSteps[] = {
+    {"open", FileOp::open},     {"create", FileOp::create}, {"append", FileOp::append},
+    {"read", FileOp::read},     {"write", FileOp::write},   {"remove", FileOp::remove},
+    {"rename", FileOp::rename}, {"flush", FileOp::flush},   {"lock", FileOp::lock},
+};
+
+// A line's words after its command: the rest kept verbatim after one blank (for type and
+// until), and split at blanks.
+struct Operands {
+    std::string_view command;
+    std::string rest;
+    std::vector<std::string> words;
+    int lineNumber = 0;
+
+    [[noreturn]] void bad(const std::string& why) const { throw ScriptError{lineNumber, why}; }
+    // The word at `at` as a whole number from `least`, or `why`.
+    int counting(size_t at, int least, const std::string& why) const {
+        int value = 0;
+        if (!parseInt(words[at], value) || value < least) bad(why);
+        return value;
+    }
+    int errnoAt(size_t at) const {
+        int err = errnoFromName(words[at]);
+        if (err == 0) bad("unknown error '" + words[at] + "'");
+        return err;
+    }
+};
+
+// Each kind of line: its command and what it reads into the line (whose kind is set).
+using LineReader = void (*)(const Operands&, ScriptLine&);
+struct LineSyntax {
+    std::string_view command;
+    LineKind kind;
+    LineReader read;
+};
+
+void readKeys(const Operands& o, ScriptLine& line) {
+    if (o.words.empty()) o.bad("key needs at least one key");
+    for (const auto& name : o.words) {
+        auto key = keyFromName(name);
+        if (key.empty()) o.bad("unknown key '" + name + "'");
+        line.keys.push_back(key);
+        line.arrivals.push_back(terminalBytesFromName(name));
+    }
 }
+
+void readTyped(const Operands& o, ScriptLine& line) {
+    line.text = o.rest;
+    line.arrivals.push_back(o.rest + "\r");
+}
+
+void readBytes(const Operands& o, ScriptLine& line) {
+    if (o.words.empty()) o.bad("bytes needs at least one byte");
+    std::string bytes;
+    for (const auto& word : o.words) {
+        int value = 0;
+        if (!parseInt(word, value) || value < 0 || value > 255) o.bad("a byte is 0 to 255");
+        bytes += static_cast<char>(value);
+    }
+    line.arrivals.push_back(bytes);
+}
+
+void readNothing(const Operands& o, ScriptLine&) {
+    if (!o.words.empty()) o.bad(std::string(o.command) + " takes nothing after it");
+}
+
+// nomouse: whatever follows it is left unread.
+void readAnything(const Operands&, ScriptLine&) {}
+
+void readUntil(const Operands& o, ScriptLine& line) {
+    line.text = o.rest;
+    if (o.rest.empty()) o.bad("until needs a text");
+}
+
+void readWait(const Operands& o, ScriptLine& line) {
+    if (o.words.size() != 1 || !parseNumber(o.words[0], line.seconds) || line.seconds < 0)
+        o.bad("wait needs a number of seconds");
+}
+
+// mouse H V [B], click H V (the left button).
+void readPointer(const Operands& o, ScriptLine& line) {
+    size_t most = line.kind == LineKind::mouse ? 3 : 2;
+    const auto& w = o.words;
+    if (w.size() < 2 || w.size() > most || !parseInt(w[0], line.horizontal) ||
+        !parseInt(w[1], line.vertical) || (w.size() == 3 && !parseInt(w[2], line.buttons)))
+        o.bad(std::string(o.command) + " needs H V" + (most == 3 ? " [B]" : ""));
+    if (line.kind == LineKind::click) line.buttons = 1;
+}
+
+void readFaces(const Operands& o, ScriptLine& line) {
+    if (o.words.empty()) o.bad("dice needs at least one face");
+    for (const auto& word : o.words) {
+        int face = 0;
+        if (!parseInt(word, face) || face < 1 || face > 6) o.bad("a face is 1 to 6");
+        line.draws.push_back((face - 0.5) / 6.0);
+    }
+}
+
+void readDraws(const Operands& o, ScriptLine& line) {
+    if (o.words.empty()) o.bad("draw needs at least one number");
+    for (const auto& word : o.words) {
+        double r = 0;
+        if (!parseNumber(word, r) || r < 0 || r >= 1) o.bad("a draw is 0 <= R < 1");
+        line.draws.push_back(r);
+    }
+}
+
+void readShot(const Operands& o, ScriptLine& line) {
+    if (o.words.size() != 1) o.bad("shot needs one file name");
+    line.text = o.words[0];
+}
+
+// fail OP NAME ERROR [N]
+void readFailure(const Operands& o, ScriptLine& line) {
+    const auto& w = o.words;
+    if (w.size() < 3 || w.size() > 4) o.bad("fail needs OP NAME ERROR [N]");
+    const auto* step = std::find_if(std::begin(fileSteps), std::end(fileSteps),
+                                    [&](const auto& entry) { return entry.first == w[0]; });
+    if (step == std::end(fileSteps)) o.bad("unknown file step '" + w[0] + "'");
+    line.op = step->second;
+    line.name = w[1];
+    line.err = o.errnoAt(2);
+    if (w.size() == 4) line.count = o.counting(3, 1, "N is a count from 1");
+}
+
+// failstep N ERROR, killstep N, stopstep N
+void readStep(const Operands& o, ScriptLine& line) {
+    size_t words = line.kind == LineKind::failstep ? 2 : 1;
+    std::string usage =
+        std::string(o.command) + " needs N" + (words == 2 ? " ERROR" : "") + ", N from 1";
+    if (o.words.size() != words) o.bad(usage);
+    line.step = o.counting(0, 1, usage);
+    if (line.kind == LineKind::failstep) line.err = o.errnoAt(1);
+}
+
+constexpr LineSyntax lineKinds[] = {
+    {"key", LineKind::key, readKeys},
+    {"type", LineKind::type, readTyped},
+    {"bytes", LineKind::bytes, readBytes},
+    {"hangup", LineKind::hangup, readNothing},
+    {"until", LineKind::until, readUntil},
+    {"wait", LineKind::wait, readWait},
+    {"mouse", LineKind::mouse, readPointer},
+    {"click", LineKind::click, readPointer},
+    {"nomouse", LineKind::nomouse, readAnything},
+    {"dice", LineKind::dice, readFaces},
+    {"draw", LineKind::draw, readDraws},
+    {"shot", LineKind::shot, readShot},
+    {"fail", LineKind::fail, readFailure},
+    {"failstep", LineKind::failstep, readStep},
+    {"killstep", LineKind::killstep, readStep},
+    {"stopstep", LineKind::stopstep, readStep},
+    {"tracesteps", LineKind::tracesteps, readNothing},
+};
 
 }  // namespace
 
@@ -149,113 +292,23 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         size_t first = raw.find_first_not_of(" \t");
-        if (first == std::string::npos || raw[first] == '#') {
-            if (end == text.size()) break;
-            continue;
+        if (first != std::string::npos && raw[first] != '#') {
+            std::string body = raw.substr(first);
+            size_t space = body.find(' ');
+            std::string command = body.substr(0, space);
+            Operands operands{
+                command, space == std::string::npos ? "" : body.substr(space + 1), {}, number};
+            operands.words = words(operands.rest);
+            const auto* syntax =
+                std::find_if(std::begin(lineKinds), std::end(lineKinds),
+                             [&](const LineSyntax& kind) { return kind.command == command; });
+            if (syntax == std::end(lineKinds)) operands.bad("unknown command '" + command + "'");
+            ScriptLine line;
+            line.kind = syntax->kind;
+            line.lineNumber = number;
+            syntax->read(operands, line);
+            lines.push_back(std::move(line));
         }
-        std::string body = raw.substr(first);
-        size_t space = body.find(' ');
-        std::string command = body.substr(0, space);
-        // The rest of the line after one blank, kept verbatim (for type, until).
-        std::string rest = space == std::string::npos ? "" : body.substr(space + 1);
-        auto args = words(rest);
-        auto bad = [&](const std::string& why) { throw ScriptError{number, why}; };
-
-        ScriptLine line;
-        line.lineNumber = number;
-        if (command == "key") {
-            line.kind = LineKind::key;
-            if (args.empty()) bad("key needs at least one key");
-            for (const auto& name : args) {
-                auto key = keyFromName(name);
-                if (key.empty()) bad("unknown key '" + name + "'");
-                line.keys.push_back(key);
-                line.arrivals.push_back(terminalBytesFromName(name));
-            }
-        } else if (command == "type") {
-            line.kind = LineKind::type;
-            line.text = rest;
-            line.arrivals.push_back(rest + "\r");
-        } else if (command == "bytes") {
-            line.kind = LineKind::bytes;
-            if (args.empty()) bad("bytes needs at least one byte");
-            std::string bytes;
-            for (const auto& word : args) {
-                int value = 0;
-                if (!parseInt(word, value) || value < 0 || value > 255) bad("a byte is 0 to 255");
-                bytes += static_cast<char>(value);
-            }
-            line.arrivals.push_back(bytes);
-        } else if (command == "hangup") {
-            line.kind = LineKind::hangup;
-            if (!args.empty()) bad("hangup takes nothing after it");
-        } else if (command == "until") {
-            line.kind = LineKind::until;
-            line.text = rest;
-            if (rest.empty()) bad("until needs a text");
-        } else if (command == "wait") {
-            line.kind = LineKind::wait;
-            if (args.size() != 1 || !parseNumber(args[0], line.seconds) || line.seconds < 0)
-                bad("wait needs a number of seconds");
-        } else if (command == "mouse" || command == "click") {
-            line.kind = command == "mouse" ? LineKind::mouse : LineKind::click;
-            size_t most = line.kind == LineKind::mouse ? 3 : 2;
-            if (args.size() < 2 || args.size() > most || !parseInt(args[0], line.horizontal) ||
-                !parseInt(args[1], line.vertical) ||
-                (args.size() == 3 && !parseInt(args[2], line.buttons)))
-                bad(command + " needs H V" + (most == 3 ? " [B]" : ""));
-            if (line.kind == LineKind::click) line.buttons = 1;
-        } else if (command == "nomouse") {
-            line.kind = LineKind::nomouse;
-        } else if (command == "dice") {
-            line.kind = LineKind::dice;
-            if (args.empty()) bad("dice needs at least one face");
-            for (const auto& word : args) {
-                int face = 0;
-                if (!parseInt(word, face) || face < 1 || face > 6) bad("a face is 1 to 6");
-                line.draws.push_back((face - 0.5) / 6.0);
-            }
-        } else if (command == "draw") {
-            line.kind = LineKind::draw;
-            if (args.empty()) bad("draw needs at least one number");
-            for (const auto& word : args) {
-                double r = 0;
-                if (!parseNumber(word, r) || r < 0 || r >= 1) bad("a draw is 0 <= R < 1");
-                line.draws.push_back(r);
-            }
-        } else if (command == "shot") {
-            line.kind = LineKind::shot;
-            if (args.size() != 1) bad("shot needs one file name");
-            line.text = args[0];
-        } else if (command == "fail") {
-            line.kind = LineKind::fail;
-            bool ok = false;
-            if (args.size() < 3 || args.size() > 4) bad("fail needs OP NAME ERROR [N]");
-            line.op = parseOp(args[0], ok);
-            if (!ok) bad("unknown file step '" + args[0] + "'");
-            line.name = args[1];
-            line.err = errnoFromName(args[2]);
-            if (line.err == 0) bad("unknown error '" + args[2] + "'");
-            if (args.size() == 4 && (!parseInt(args[3], line.count) || line.count < 1))
-                bad("N is a count from 1");
-        } else if (command == "failstep" || command == "killstep" || command == "stopstep") {
-            line.kind = command == "failstep"   ? LineKind::failstep
-                        : command == "killstep" ? LineKind::killstep
-                                                : LineKind::stopstep;
-            size_t words = line.kind == LineKind::failstep ? 2 : 1;
-            if (args.size() != words || !parseInt(args[0], line.step) || line.step < 1)
-                bad(command + " needs N" + (words == 2 ? " ERROR" : "") + ", N from 1");
-            if (line.kind == LineKind::failstep) {
-                line.err = errnoFromName(args[1]);
-                if (line.err == 0) bad("unknown error '" + args[1] + "'");
-            }
-        } else if (command == "tracesteps") {
-            line.kind = LineKind::tracesteps;
-            if (!args.empty()) bad("tracesteps takes nothing after it");
-        } else {
-            bad("unknown command '" + command + "'");
-        }
-        lines.push_back(std::move(line));
         if (end == text.size()) break;
     }
     return lines;

@@ -27,7 +27,9 @@ std::optional<VirtualMs> parseClockStart(std::string_view text) {
         second < 0)
         return std::nullopt;
     auto days = sys_days{date}.time_since_epoch().count();
-    return (static_cast<VirtualMs>(days) * 86400 + hour * 3600 + minute * 60 + second) * 1000;
+    return (static_cast<VirtualMs>(days) * 86400 + VirtualMs{hour} * 3600 + VirtualMs{minute} * 60 +
+            second) *
+           1000;
 }
 
 ClockReading clockAt(VirtualMs ms) {

@@ -33,8 +33,8 @@ class ScriptedLinePlatform : public line::LinePlatform {
     bool leaveRequested() override;
     bool keyboardClosed() override { return hungUp_ && keyboard_.empty(); }
 
-    void setShotWriter(std::function<bool(const std::string& path)> writer) override {
-        runner_.setShotWriter(std::move(writer));
+    void setShotWriter(const std::function<bool(const std::string& path)>& writer) override {
+        runner_.setShotWriter(writer);
     }
     std::optional<double> scriptedDraw() override { return runner_.nextDraw(); }
     std::optional<int> injectedFailure(FileOp op, std::string_view name) override;

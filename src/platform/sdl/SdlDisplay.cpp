@@ -171,7 +171,7 @@ bool SdlDisplay::open() {
         close();
         return false;
     }
-    pixels_.assign(static_cast<size_t>(Framebuffer::width * Framebuffer::height), 0);
+    pixels_.assign(static_cast<size_t>(Framebuffer::width) * Framebuffer::height, 0);
     watchX11Connection(*sdl_, window_);
     sdl_->StartTextInput();
     needsRedraw_ = true;
@@ -255,7 +255,7 @@ void SdlDisplay::render(const Framebuffer& frame, const PointerView& pointer) {
                 char mark = pointerShape[r][c];
                 int x = pointer.horizontal + c, y = pointer.vertical + r;
                 if (mark == ' ' || x >= Framebuffer::width || y >= Framebuffer::height) continue;
-                pixels_[static_cast<size_t>(y * Framebuffer::width + x)] =
+                pixels_[static_cast<size_t>(y) * Framebuffer::width + static_cast<size_t>(x)] =
                     mark == '1' ? 0x000000u : 0xFFFFFFu;
             }
     }

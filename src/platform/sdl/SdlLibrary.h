@@ -42,7 +42,9 @@ struct SdlLibrary {
     X(GetDisplayUsableBounds) \
     X(LogSetOutputFunction)
 // clang-format on
-#define EHOARDY_SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
+// A declared name cannot stand in parentheses.
+#define EHOARDY_SDL_POINTER(name) \
+    decltype(&SDL_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
     EHOARDY_SDL_FUNCTIONS(EHOARDY_SDL_POINTER)
 #undef EHOARDY_SDL_POINTER
     // The loaded library, for a function whose header brings the window system's with it.
