@@ -200,7 +200,7 @@ ehoardy_layer(ega
 # sent by the encoder for the caller's terminal or as plain lines; its colours and pictures.
 ehoardy_layer(remote
     SOURCES
-        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp
+        AnsiColours.cpp BoardArt.cpp BoardClicks.cpp CallerTerminal.cpp CellScreen.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
         RemoteScreens.cpp TerminalEncoder.cpp TerminalLook.cpp TerminalShot.cpp
     USES session display look rules platform shared

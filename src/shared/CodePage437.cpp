@@ -2,6 +2,7 @@
 #include "shared/CodePage437.h"
 
 #include <array>
+#include <string_view>
 
 #include "shared/Utf8.h"
 
@@ -38,6 +39,18 @@ constexpr std::array<char16_t, 128> highHalf = {
 };
 
 constexpr char16_t house = 0x2302;  // code 127
+
+// The 7-bit look-alikes of codes 128 to 255, sixteen to a line as above.
+constexpr std::string_view asciiHighHalf =
+    "CueaaaaceeeiiiAA"   // 0x80
+    "EaAooouuyOUcLYPf"   // 0x90
+    "aiounNao?--//!<>"   // 0xA0
+    "###|++++++|+++++"   // 0xB0
+    "++++-++++++++-++"   // 0xC0
+    "+++++++++++#####"   // 0xD0
+    "aBGnEoutOOOd8oen"   // 0xE0
+    "=+><||/~o..vn2o ";  // 0xF0
+static_assert(asciiHighHalf.size() == 128, "a look-alike for each code");
 
 // Printable stand-ins for codes 0 to 31, in the same order as their glyphs above.
 constexpr std::array<uint8_t, 32> lookAlikes = {
@@ -104,6 +117,13 @@ std::optional<std::string> codePage437FromUtf8(std::string_view utf8) {
             codes += static_cast<char>(codePage437Of(character).value_or('?'));
     }
     return codes;
+}
+
+uint8_t asciiOf(uint8_t code) {
+    if (code < 32) code = lookAlikes[code];
+    if (code == 127) return '^';
+    if (code < 128) return code;
+    return static_cast<uint8_t>(asciiHighHalf[code - 128]);
 }
 
 uint8_t printableCode(uint8_t code) {

@@ -45,4 +45,10 @@ bool namesUtf8(std::string_view name);
 // printable look-alike (a bullet as the small bullet 249, arrows as < > ^ v, a blank for 0).
 uint8_t printableCode(uint8_t code);
 
+// The 7-bit character a terminal that shows neither code page 437 nor UTF-8 is sent for a
+// code: frames and boxes as `+`, `-` and `|`, blocks and shades as `#`, the small square of
+// the dice's pips as `o`, letters with marks as their letters, the control codes' look-alikes
+// as ASCII too.
+uint8_t asciiOf(uint8_t code);
+
 }  // namespace ehoardy

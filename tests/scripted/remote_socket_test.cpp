@@ -135,6 +135,40 @@ TEST(RemoteSocket, ABbsDevSocketCallerPlaysThroughTheHandOff) {
     EXPECT_EQ(run.trace.back(), "exit 0");
 }
 
+// The window's size from the client's NAWS: a window of 70 by 20 is told in one line what the
+// game needs, at once and again with the board; once it is 80 by 24 nothing is told, and the
+// caller's "R" redraws the board whole.
+TEST(RemoteSocket, TheWindowsSizeFromNaws) {
+    auto naws = [](int columns, int rows) {
+        return iac + "\xfa\x1f" + std::string(1, '\0') + static_cast<char>(columns) +
+               std::string(1, '\0') + static_cast<char>(rows) + iac + "\xf0";
+    };
+    const std::string notice = "This game needs 80x24; your screen is 70x20.";
+    Connected c;
+    connect(c);
+    Caller caller(c.pair[0]);
+    ASSERT_TRUE(caller.receiveUntil("Select: [")) << caller.received;
+    EXPECT_NE(caller.received.find(iac + doo + "\x1f"), std::string::npos);  // DO NAWS asked
+    caller.send(iac + will + "\x1f" + naws(70, 20));
+    ASSERT_TRUE(caller.receiveUntil(notice)) << caller.received;
+    caller.send("1");
+    ASSERT_TRUE(caller.receiveUntil("Make your selection(s)")) << caller.received;
+    size_t board = caller.received.rfind("\x1b[2J");
+    ASSERT_NE(board, std::string::npos);
+    ASSERT_TRUE(caller.receiveUntil(notice, 5s));
+    EXPECT_NE(caller.received.find(notice, board), std::string::npos) << "told with the board";
+    caller.received.clear();
+    caller.send(naws(80, 24) + "R");
+    ASSERT_TRUE(caller.receiveUntil("\x1b[2J")) << caller.received;
+    ASSERT_TRUE(caller.receiveUntil("[ Your Turn ]")) << caller.received;
+    caller.receiveUntil("anything more", 500ms);
+    EXPECT_EQ(caller.received.find(notice), std::string::npos) << "told no more";
+    caller.hangUp();
+    RunResult run = c.folder.finish(c.started, {.timeLimit = 30s});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.lines("console " + notice).size(), 2u);
+}
+
 TEST(RemoteSocket, TheCallerClosingTheSocketIsTheCallerLeaving) {
     Connected c;
     connect(c);

@@ -353,5 +353,46 @@ TEST(RemoteTerminal, TheSessionEndsWithTheColoursPutBackAndItsLineEnded) {
     }
 }
 
+// The caller's terminal on a real one: the arrows move the keyboard selection's frame, Alt+M
+// has the terminal send its mouse's reports (tmux says so of the pane), a click on "[Q]uit"
+// asks the forfeit's question, a window made smaller is told in one line what the game needs,
+// and the end switches the reports off again.
+TEST(RemoteTerminal, ArrowsTheMouseAndTheWindowOnARealTerminal) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    GameFolder folder;
+    folder.write("horemote.dta", handOffFile());
+    TmuxTerminal terminal(paneCommand(), folder.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
+    terminal.keys("1");
+    ASSERT_TRUE(terminal.waitForScreen("Make your selection(s)")) << terminal.screen();
+    // The frame round the first die (its corner at row 6, column 38), then the second's.
+    EXPECT_EQ(columnOf(terminal.row(6), "\u250c"), 38u) << terminal.screen();
+    terminal.keys("Right", false);
+    EXPECT_TRUE(waitFor([&] { return columnOf(terminal.row(6), "\u250c") == 50u; }, 10s))
+        << terminal.screen();
+    EXPECT_EQ(terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}"), "00");
+    terminal.keys("M-m", false);
+    EXPECT_TRUE(waitFor(
+        [&] { return terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}") == "11"; }, 10s));
+    // The terminal reports a click on "[Q]uit" (row 15, column 20) as xterm does.
+    terminal.keys("\x1b[<0;20;15M\x1b[<0;20;15m");
+    ASSERT_TRUE(terminal.waitForScreen("Quit and forfeit game? (y/N)")) << terminal.screen();
+    terminal.keys("n");
+    terminal.resize(70, 20);
+    ASSERT_TRUE(terminal.waitForScreen("This game needs 80x24; your screen is 70x20."))
+        << terminal.screen();
+    terminal.resize(80, 24);
+    terminal.keys("q");
+    ASSERT_TRUE(terminal.waitForScreen("Quit and forfeit game? (y/N)")) << terminal.screen();
+    terminal.keys("y");
+    ASSERT_TRUE(terminal.waitForScreen("View High Scores? (Y/n)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 20s));
+    EXPECT_EQ(terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}"), "00");
+    EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
+}
+
 }  // namespace
 }  // namespace ehoardy::test

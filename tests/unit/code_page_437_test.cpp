@@ -113,6 +113,31 @@ TEST(CodePage437, TextsFromUtf8) {
         EXPECT_EQ(codePage437FromUtf8(c.utf8), c.codes) << c.utf8;
 }
 
+// Every code has a printable 7-bit look-alike: the frames' lines and corners, the blocks, the
+// dice's pips, the letters with marks.
+TEST(CodePage437, AsciiLookAlikes) {
+    for (int code = 0; code < 256; ++code) {
+        uint8_t ascii = asciiOf(static_cast<uint8_t>(code));
+        EXPECT_GE(ascii, 32) << code;
+        EXPECT_LT(ascii, 127) << code;
+        if (code >= 32 && code < 127) {
+            EXPECT_EQ(ascii, code);
+        }
+    }
+    struct Case {
+        int code;
+        char ascii;
+    };
+    const Case cases[] = {
+        {254, 'o'}, {249, '.'}, {196, '-'}, {205, '-'}, {179, '|'}, {186, '|'}, {218, '+'},
+        {201, '+'}, {188, '+'}, {197, '+'}, {206, '+'}, {219, '#'}, {220, '#'}, {176, '#'},
+        {130, 'e'}, {129, 'u'}, {142, 'A'}, {164, 'n'}, {16, '>'},  {17, '<'},  {7, '.'},
+        {0, ' '},   {127, '^'}, {255, ' '}, {156, 'L'}, {241, '+'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asciiOf(static_cast<uint8_t>(c.code)), c.ascii) << c.code;
+}
+
 TEST(CodePage437, ControlCodesGoAsPrintableLookAlikes) {
     for (int code = 0; code < 256; ++code) {
         uint8_t sent = printableCode(static_cast<uint8_t>(code));

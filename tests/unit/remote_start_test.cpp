@@ -22,29 +22,42 @@ using remote::Terminal;
 TEST(CallerTerminal, CodesFromTheEmulationCharactersFromTheSettings) {
     struct Case {
         int emulation;
-        const char* setting;
+        const char* setting;  // the sysop's HOARDY_CHARSET
+        const char* caller;   // the drop file's, handed over
         const char* locale;
         Terminal terminal;
         CharacterSet characters;
     };
     const auto cp437 = CharacterSet::codePage437;
     const auto utf8 = CharacterSet::utf8;
+    const auto ascii = CharacterSet::ascii;
     std::vector<Case> cases = {
-        {0, "", "UTF-8", Terminal::plain, cp437},
-        {1, "", "UTF-8", Terminal::ansi, cp437},  // a board's caller: code page 437
-        {2, "", "", Terminal::avatar, cp437},
-        {3, "", "", Terminal::ansi, cp437},
-        {1, "utf-8", "", Terminal::ansi, utf8},
-        {2, "UTF8", "ANSI_X3.4-1968", Terminal::avatar, utf8},
-        {5, "", "UTF-8", Terminal::ansi, utf8},  // a console: the locale's set
-        {5, "", "ANSI_X3.4-1968", Terminal::ansi, cp437},
-        {5, "cp437", "UTF-8", Terminal::ansi, cp437},
-        {5, "latin1", "utf8", Terminal::ansi, utf8},  // an unknown setting is no setting
+        {0, "", "", "UTF-8", Terminal::plain, cp437},
+        {1, "", "", "UTF-8", Terminal::ansi, cp437},  // a board's caller: code page 437
+        {2, "", "", "", Terminal::avatar, cp437},
+        {3, "", "", "", Terminal::ansi, cp437},
+        {1, "utf-8", "", "", Terminal::ansi, utf8},
+        {2, "UTF8", "", "ANSI_X3.4-1968", Terminal::avatar, utf8},
+        {5, "", "", "UTF-8", Terminal::ansi, utf8},  // a console: the locale's set
+        {5, "", "", "ANSI_X3.4-1968", Terminal::ansi, cp437},
+        {5, "cp437", "", "UTF-8", Terminal::ansi, cp437},
+        {5, "latin1", "", "utf8", Terminal::ansi, utf8},  // an unknown setting is no setting
+        {1, "ascii", "", "", Terminal::ansi, ascii},
+        {0, "US-ASCII", "", "", Terminal::plain, ascii},
+        // The caller's own set, from the drop file; the sysop's setting still wins.
+        {1, "", "utf-8", "", Terminal::ansi, utf8},
+        {1, "", "ascii", "", Terminal::ansi, ascii},
+        {2, "", "cp437", "UTF-8", Terminal::avatar, cp437},
+        {1, "cp437", "utf-8", "", Terminal::ansi, cp437},
+        {1, "utf-8", "ascii", "", Terminal::ansi, utf8},
+        {5, "", "ascii", "UTF-8", Terminal::ansi, ascii},  // the caller's before the locale's
+        {1, "latin1", "ascii", "", Terminal::ansi, ascii},
     };
     for (const auto& c : cases) {
-        auto settings = remote::callerTerminal(c.emulation, c.setting, c.locale);
+        auto settings = remote::callerTerminal(c.emulation, c.setting, c.caller, c.locale);
         EXPECT_EQ(settings.terminal, c.terminal) << c.emulation << " " << c.setting;
-        EXPECT_EQ(settings.characterSet, c.characters) << c.emulation << " " << c.setting;
+        EXPECT_EQ(settings.characterSet, c.characters)
+            << c.emulation << " " << c.setting << " " << c.caller;
     }
 }
 
