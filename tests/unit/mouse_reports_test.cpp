@@ -45,6 +45,21 @@ TEST(MouseReports, OnAndOffOnceASwitchAndOffAtTheEnd) {
     EXPECT_FALSE(line.platform->mouseReportsOn());
 }
 
+// The pointer is read from the line itself: a release that arrives after its press is seen by
+// the next read of the pointer, with no read of the keys between (the program reads the
+// pointer before the keys, and a press still held would click again).
+TEST(MouseReports, APressAndItsReleaseInTwoArrivals) {
+    Line line;
+    test::writeAll(line.input.second, "\x1b[<0;20;15M");
+    platform::MouseReading pressed = line.platform->mouseRead();
+    EXPECT_EQ(pressed.buttons, 1);
+    EXPECT_EQ(pressed.vertical, 15);
+    EXPECT_EQ(pressed.horizontal, 20);
+    test::writeAll(line.input.second, "\x1b[<0;20;15m");
+    EXPECT_EQ(line.platform->mouseRead().buttons, 0);
+    EXPECT_EQ(line.platform->readKey(), "");
+}
+
 TEST(MouseReports, NeverSwitchedOnNothingIsSent) {
     Line line;
     line.platform->finishOutput();
