@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -51,6 +52,16 @@ bool listening(int port) {
 // The zone of an address's text.
 std::string zoneOf(const std::string& address) {
     return address.substr(0, address.find(':'));
+}
+
+// The busy flags binkd holds for the node of `address` ("21:1/101") in an outbound folder of
+// its zone: NNNNFFFF.bsy while a session with it runs, NNNNFFFF.csy while it is being called.
+std::vector<std::string> busyFlagsOf(const std::string& address) {
+    unsigned net = 0, node = 0;
+    std::sscanf(address.c_str(), "%*u:%u/%u", &net, &node);
+    char name[16];
+    std::snprintf(name, sizeof name, "%04x%04x", net & 0xFFFFu, node & 0xFFFFu);
+    return {std::string(name) + ".bsy", std::string(name) + ".csy"};
 }
 
 }  // namespace
@@ -147,6 +158,16 @@ int BinkdNode::poll(const BinkdNode& other) {
     if (pid < 0) return -1;
     bool timedOut = false;
     int code = waitForProgram(pid, std::chrono::seconds(60), &timedOut);
+    // The other side's session ends after the client's: until its busy flag for this node is
+    // gone, a next poll would be refused as busy (and the client ends with 0 all the same).
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto held = [&] {
+        for (const std::string& flag : busyFlagsOf(address_))
+            if (fs::exists(other.outbound() / flag)) return true;
+        return false;
+    };
+    while (held() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return timedOut ? -1 : code;
 }
 
