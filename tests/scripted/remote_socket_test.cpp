@@ -152,7 +152,9 @@ TEST(RemoteSocket, TheWindowsSizeFromNaws) {
     caller.send(iac + will + "\x1f" + naws(70, 20));
     ASSERT_TRUE(caller.receiveUntil(notice)) << caller.received;
     caller.send("1");
-    ASSERT_TRUE(caller.receiveUntil("Make your selection(s)")) << caller.received;
+    // The coin is the line's own here: when the computer begins, its whole turn with its
+    // pauses comes before the caller's first selection.
+    ASSERT_TRUE(caller.receiveUntil("Make your selection(s)", 90s)) << caller.received;
     size_t board = caller.received.rfind("\x1b[2J");
     ASSERT_NE(board, std::string::npos);
     ASSERT_TRUE(caller.receiveUntil(notice, 5s));

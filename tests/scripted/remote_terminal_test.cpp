@@ -79,6 +79,22 @@ bool canRun() {
     return onPath("tmux");
 }
 
+// From the game's start to the caller's first prompt to select. Without a script the dice and
+// the coin are the real ones: the prompt comes after a roll (or two, when the first scores
+// nothing), or after the computer's whole turn. The shortest delay ("<") keeps that turn short.
+bool untilTheFirstSelection(TmuxTerminal& terminal, const GameFolder& folder) {
+    if (!waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s)) return false;
+    terminal.keys("<<<<");
+    return waitFor(
+        [&] {
+            std::string screen = terminal.screen();
+            if (screen.find("Make your selection(s)") != std::string::npos) return true;
+            if (screen.find("Lucky!") != std::string::npos) terminal.keys("r");
+            return false;
+        },
+        60s);
+}
+
 TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     if (!canRun()) GTEST_SKIP() << "tmux is needed";
     GameFolder folder;
@@ -126,20 +142,8 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     TmuxTerminal terminal(paneCommand(), folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
-    // The shortest delay ("<"), so that the computer's turns do not wait.
-    ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
-    terminal.keys("<<<<");
-    // Without a script the dice are the real ones: the player's first prompt comes after a
-    // roll (or two, or after the computer's turn). The player selects and then quits the game.
-    bool prompted = waitFor(
-        [&] {
-            std::string screen = terminal.screen();
-            if (screen.find("Make your selection(s)") != std::string::npos) return true;
-            if (screen.find("Lucky!") != std::string::npos) terminal.keys("r");
-            return false;
-        },
-        60s);
-    ASSERT_TRUE(prompted) << terminal.screen();
+    ASSERT_TRUE(untilTheFirstSelection(terminal, folder)) << terminal.screen();
+    // The player selects and then quits the game.
     terminal.keys("a");
     terminal.keys("q");
     ASSERT_TRUE(terminal.waitForScreen("forfeit game")) << terminal.screen();
@@ -364,7 +368,7 @@ TEST(RemoteTerminal, ArrowsTheMouseAndTheWindowOnARealTerminal) {
     TmuxTerminal terminal(paneCommand(), folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
-    ASSERT_TRUE(terminal.waitForScreen("Make your selection(s)")) << terminal.screen();
+    ASSERT_TRUE(untilTheFirstSelection(terminal, folder)) << terminal.screen();
     // The frame round the first die (its corner at row 6, column 38), then the second's.
     EXPECT_EQ(columnOf(terminal.row(6), "\u250c"), 38u) << terminal.screen();
     terminal.keys("Right", false);
