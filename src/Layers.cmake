@@ -102,7 +102,7 @@ function(ehoardy_check_layers)
 endfunction()
 
 # The text and number forms, and the error numbers, that every layer shares.
-ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp)
+ehoardy_layer(shared SOURCES CodePage437.cpp ErrorNumbers.cpp Text.cpp Utf8.cpp)
 
 # What DOS and the BIOS gave the game, and the caller's line of the remote edition. SDL2 is
 # loaded when the window opens (platform/sdl/SdlLibrary.cpp): only its headers are needed,
@@ -117,8 +117,9 @@ ehoardy_layer(platform
         TextScreen.cpp Trace.cpp WindowSize.cpp
         line/CallerLine.cpp line/DescriptorLine.cpp line/HandOffVariables.cpp
         line/LineKeyboard.cpp line/LinePlatform.cpp line/LinePlatformFactory.cpp
-        line/LineStream.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp line/SocketLine.cpp
-        line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp
+        line/LineStream.cpp line/MouseReports.cpp line/RawTerminal.cpp line/RealLinePlatform.cpp
+        line/SocketLine.cpp line/SocketText.cpp line/TelnetFilter.cpp line/TerminalKeys.cpp
+        line/TerminalLine.cpp line/TerminalMouse.cpp
         real/RealPlatform.cpp real/TerminalInput.cpp
         script/Script.cpp script/ScriptFile.cpp script/ScriptRunner.cpp
         script/ScriptedLinePlatform.cpp script/ScriptedPlatform.cpp
@@ -133,8 +134,8 @@ target_link_libraries(ehoardy_platform PRIVATE PNG::PNG ZLIB::ZLIB PkgConfig::SO
 # The rules and the parsers of every format: functions of their own data, no platform.
 ehoardy_layer(rules
     SOURCES
-        Base64.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp CommandLine.cpp
-        Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
+        Base64.cpp BbsDevFormat.cpp Bookings.cpp Bulletin.cpp CallInfoFormat.cpp CallerInfo.cpp
+        CommandLine.cpp Config.cpp DayCounters.cpp Dice.cpp Door32SysFormat.cpp DoorSysFormat.cpp
         DorInfoFormat.cpp DropFileFormats.cpp ExchangeRecords.cpp FlowFile.cpp FtnAddress.cpp
         HallOfFame.cpp HandOff.cpp InstructionPages.cpp LastUserFormat.cpp LeagueAdmission.cpp
         LeagueBulletin.cpp LeagueCheck.cpp LeagueConfig.cpp LeagueFile.cpp LeagueFileName.cpp
@@ -199,7 +200,7 @@ ehoardy_layer(ega
 # sent by the encoder for the caller's terminal or as plain lines; its colours and pictures.
 ehoardy_layer(remote
     SOURCES
-        AnsiColours.cpp BoardArt.cpp CallerTerminal.cpp CellScreen.cpp
+        AnsiColours.cpp BoardArt.cpp BoardClicks.cpp CallerTerminal.cpp CellScreen.cpp
         DieFaces.cpp PlainText.cpp RemoteBoard.cpp RemoteFrontEnd.cpp RemoteScreen.cpp
         RemoteScreens.cpp TerminalEncoder.cpp TerminalLook.cpp TerminalShot.cpp
     USES session display look rules platform shared

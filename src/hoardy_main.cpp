@@ -3,6 +3,7 @@
 // the remote front-end for the caller's terminal, and the program from the title on.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "look/ScreenTexts.h"
@@ -10,6 +11,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Signals.h"
 #include "platform/StandardStreams.h"
+#include "platform/line/HandOffVariables.h"
 #include "platform/line/LinePlatformFactory.h"
 #include "platform/line/RawTerminal.h"
 #include "remote/CallerTerminal.h"
@@ -31,6 +33,22 @@ rules::Caller readCaller(platform::line::LinePlatform& p) {
     platform::Files files(p);
     session::Run reading(p, files, unseen->parts());
     return session::callerFromHandOff(reading);
+}
+
+// The terminal's mouse and size as the line gives them: its reports, and its size as the line
+// reports it (a telnet client's NAWS, a terminal's window) or else as the drop file gave it.
+remote::CallerLineTerminal callerLineTerminal(platform::line::LinePlatform& p) {
+    remote::CallerLineTerminal line;
+    line.mouse.read = [&p] { return p.mouseRead(); };
+    line.mouse.switchReports = [&p](bool on) { p.switchMouseReports(on); };
+    line.mouse.reportsOn = [&p] { return p.mouseReportsOn(); };
+    platform::line::HandedTerminal handed = platform::line::callerTerminalFromHandOff();
+    line.size = [&p, handed]() -> std::optional<platform::line::TerminalSize> {
+        if (auto reported = p.callerTerminalSize()) return reported;
+        if (handed.columns > 0) return platform::line::TerminalSize{handed.columns, handed.rows};
+        return std::nullopt;
+    };
+    return line;
 }
 
 }  // namespace
@@ -74,7 +92,7 @@ int main(int argc, char** argv) {
         rules::Caller caller = readCaller(p);
         front = remote::makeRemoteFrontEnd(
             remote::callerTerminalFromProcess(caller.info.emulation),
-            [&p](std::string_view bytes) { p.send(bytes); }, p.trace());
+            [&p](std::string_view bytes) { p.send(bytes); }, p.trace(), callerLineTerminal(p));
         platform::Files files(p);
         session::Run run(p, files, front->parts());
         run.caller = caller;

@@ -31,13 +31,15 @@ std::vector<uint8_t> readBytes(Folder folder, const std::string& typed, size_t c
 
 }  // namespace
 
-void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFormat& format) {
+void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFormat& format,
+                  const std::function<int64_t()>& utcNow) {
     rules::DropFileContent content;
     content.typedName = caller.dropFileTyped;
     if (format.reading == rules::DropFileReading::lines)
         content.lines = readLines(folder, caller.dropFileTyped, format.count);
     else
         content.bytes = readBytes(folder, caller.dropFileTyped, format.count);
+    if (format.readsTheClock) content.nowUtcSeconds = utcNow();
     rules::ParseResult failure = format.parse(content, caller.info);
     // A drop file without a name would put its caller, and every other such caller, on one
     // nameless record of the league: it is refused as a file the reader cannot use.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace ehoardy::files {
 // parse that stops fails after the fields before it are stored, so that the log record
 // shows them. A caller whose name is blank once its control characters are blanks is refused
 // as "Illegal function call" (5), in section 0 too.
-void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFormat& format);
+// `utcNow` gives the clock in seconds since 1970 (UTC), asked only by a format that reads it.
+void readDropFile(Folder folder, rules::Caller& caller, const rules::DropFileFormat& format,
+                  const std::function<int64_t()>& utcNow);
 
 // The drop file as the board named it, or the file in its folder whose name matches it
 // case-insensitively; blanks at the end of the name (left by the switches cut off after it)

@@ -6,6 +6,11 @@
 
 namespace ehoardy::look {
 
+std::string smallScreenNotice(int columns, int rows) {
+    return "This game needs " + std::to_string(neededColumns) + "x" + std::to_string(neededRows) +
+           "; your screen is " + std::to_string(columns) + "x" + std::to_string(rows) + ".";
+}
+
 namespace {
 
 namespace a = attribute;

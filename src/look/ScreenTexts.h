@@ -20,6 +20,12 @@ constexpr Colours instructionText{attribute::brightWhite, attribute::black};
 // (which holds the league's lock).
 constexpr std::string_view waitingForAnotherNode = "Waiting for another node...";
 
+// The screen the game's screens need, and the one line that tells a caller whose terminal is
+// smaller (at the top of the screen, where any terminal shows it; the game plays on).
+constexpr int neededColumns = 80;
+constexpr int neededRows = 24;
+std::string smallScreenNotice(int columns, int rows);
+
 // The title screen: its tall title, the subtitle and the version.
 inline const Text title{7, 20, "H O A R D Y", {attribute::brightWhite, attribute::green}};
 inline const Text subtitle{

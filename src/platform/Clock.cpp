@@ -35,4 +35,16 @@ ClockReading readSystemClock() {
     return reading;
 }
 
+int64_t secondsSinceEpoch(const ClockReading& reading) {
+    std::tm local{};
+    local.tm_year = reading.year - 1900;
+    local.tm_mon = reading.month - 1;
+    local.tm_mday = reading.day;
+    local.tm_hour = reading.hour;
+    local.tm_min = reading.minute;
+    local.tm_sec = reading.second;
+    local.tm_isdst = -1;  // the zone's rule for that day decides
+    return static_cast<int64_t>(mktime(&local));
+}
+
 }  // namespace ehoardy::platform

@@ -1,6 +1,7 @@
 // One reading of the time-of-day clock, in the forms the game uses.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ehoardy::platform {
@@ -20,5 +21,8 @@ struct ClockReading {
 
 // The local time of the system clock.
 ClockReading readSystemClock();
+
+// A reading of local time in seconds since 1970-01-01 00:00 UTC, by the system's time zone.
+int64_t secondsSinceEpoch(const ClockReading& reading);
 
 }  // namespace ehoardy::platform

@@ -189,7 +189,10 @@ std::string plainBytes(std::string_view line, CharacterSet characters) {
     std::string bytes;
     for (char c : line) {
         uint8_t code = static_cast<uint8_t>(c);
-        if (code < 32 || code == 127) code = printableCode(code);
+        if (characters == CharacterSet::ascii)
+            code = asciiOf(code);
+        else if (code < 32 || code == 127)
+            code = printableCode(code);
         if (code >= 128 && characters == CharacterSet::utf8)
             bytes += utf8Of(unicodeOf(code));
         else

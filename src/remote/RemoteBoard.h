@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "remote/RemoteScreen.h"
+#include "remote/TerminalLook.h"
 #include "session/Screens.h"
 
 namespace ehoardy::remote {
@@ -34,6 +35,7 @@ class RemoteBoard : public session::Board {
     void message(std::string_view text) override;
     void showSelectionFrame(rules::Place place) override;
     void hideSelectionFrame(rules::Place place) override;
+    bool cursorKeysMoveSelection() const override { return terminal::cursorKeysMoveTheSelection; }
     void clearCalendarArea() override;
     void calendar(std::string_view month) override;
     void calendarDay(int day, bool played) override;

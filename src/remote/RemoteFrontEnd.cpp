@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "look/ScreenTexts.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteBoard.h"
 #include "remote/RemotePointer.h"
@@ -22,13 +23,16 @@ namespace {
 class CallerScreen : public RemoteFrontEnd {
   public:
     CallerScreen(const TerminalSettings& settings, std::function<void(std::string_view)> send,
-                 platform::Trace& trace)
+                 platform::Trace& trace, CallerLineTerminal line)
         : settings_(settings),
           send_(std::move(send)),
           trace_(trace),
           screen_(trace, settings.terminal != Terminal::plain),
           board_(screen_, [this] { wholeSend_ = true; }),
-          screens_(screen_) {
+          screens_(screen_),
+          pointer_(settings.terminal != Terminal::plain ? std::move(line.mouse)
+                                                        : TerminalMouseLine{}),
+          size_(std::move(line.size)) {
         if (settings.terminal != Terminal::plain)
             encoder_.emplace(
                 settings.terminal == Terminal::avatar ? Emulation::avatar : Emulation::ansi,
@@ -45,6 +49,7 @@ class CallerScreen : public RemoteFrontEnd {
     void flush() override {
         if (!screen_.started()) return;
         std::string bytes;
+        bool whole = wholeSend_ || !everSent_;
         if (encoder_) {
             if (wholeSend_) encoder_->redrawAll();
             bytes = encoder_->update(screen_.cells());
@@ -52,7 +57,9 @@ class CallerScreen : public RemoteFrontEnd {
             print(plain_.update(screen_));
             bytes = std::exchange(printed_, {});
         }
+        bytes += smallScreenNotice(whole);
         wholeSend_ = false;
+        everSent_ = true;
         if (!bytes.empty() && send_) send_(bytes);
     }
 
@@ -88,6 +95,21 @@ class CallerScreen : public RemoteFrontEnd {
     const CellScreen& screen() const override { return screen_.cells(); }
 
   private:
+    // The notice of a terminal smaller than the game's screens, at a whole screen and when the
+    // size it reports changes; nothing while its size is unknown or large enough.
+    std::string smallScreenNotice(bool wholeScreen) {
+        std::optional<platform::line::TerminalSize> now = size_ ? size_() : std::nullopt;
+        bool changed = now != noticedSize_;
+        noticedSize_ = now;
+        if (!now || (now->columns >= look::neededColumns && now->rows >= look::neededRows))
+            return {};
+        if (!wholeScreen && !changed) return {};
+        std::string text = look::smallScreenNotice(now->columns, now->rows);
+        trace_.console(text);
+        if (encoder_) return encoder_->overwriteRow(1, text);
+        return plainBytes(text, settings_.characterSet);
+    }
+
     // Lines of plain text, traced as they are printed and sent at the next flush.
     void print(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
@@ -107,14 +129,18 @@ class CallerScreen : public RemoteFrontEnd {
     PlainText plain_;
     std::string printed_;
     bool wholeSend_ = false;
+    bool everSent_ = false;
+    std::function<std::optional<platform::line::TerminalSize>()> size_;
+    std::optional<platform::line::TerminalSize> noticedSize_;
 };
 
 }  // namespace
 
 std::unique_ptr<RemoteFrontEnd> makeRemoteFrontEnd(const TerminalSettings& settings,
                                                    std::function<void(std::string_view)> send,
-                                                   platform::Trace& trace) {
-    return std::make_unique<CallerScreen>(settings, std::move(send), trace);
+                                                   platform::Trace& trace,
+                                                   CallerLineTerminal line) {
+    return std::make_unique<CallerScreen>(settings, std::move(send), trace, std::move(line));
 }
 
 }  // namespace ehoardy::remote

@@ -1,15 +1,19 @@
-// The remote front-end: the board and the screens as text on the caller's terminal, with no
-// pointer. The program draws into the screen the caller should have; what changed reaches
-// the caller at `flush`, which the line platform calls before every wait for input or time,
-// so a slow line never waits for screens that were drawn over before they were sent.
+// The remote front-end: the board and the screens as text on the caller's terminal, with the
+// terminal's mouse as the pointer. The program draws into the screen the caller should have;
+// what changed reaches the caller at `flush`, which the line platform calls before every wait
+// for input or time, so a slow line never waits for screens that were drawn over before they
+// were sent.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Trace.h"
+#include "platform/line/TerminalSize.h"
+#include "remote/RemotePointer.h"
 #include "remote/TerminalEncoder.h"
 #include "session/Screens.h"
 
@@ -47,10 +51,20 @@ class RemoteFrontEnd {
     virtual const CellScreen& screen() const = 0;
 };
 
+// What the front-end asks of the caller's line beyond its bytes: the terminal's mouse (none
+// when empty, and none in plain text), and the terminal's size as it is known now (a
+// terminal smaller than the game's screens is told so in one line at each whole screen and
+// each change of its size).
+struct CallerLineTerminal {
+    TerminalMouseLine mouse;
+    std::function<std::optional<platform::line::TerminalSize>()> size;
+};
+
 // `send` takes the bytes for the caller's line. `trace` gets a text line for every text put
 // on the caller's screen and a console line for every line of plain text.
 std::unique_ptr<RemoteFrontEnd> makeRemoteFrontEnd(const TerminalSettings& settings,
                                                    std::function<void(std::string_view)> send,
-                                                   platform::Trace& trace);
+                                                   platform::Trace& trace,
+                                                   CallerLineTerminal line = {});
 
 }  // namespace ehoardy::remote

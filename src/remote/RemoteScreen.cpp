@@ -19,8 +19,7 @@ using terminal::statusRow;
 void RemoteScreen::text(int row, int column, int foreground, int background,
                         std::string_view what) {
     if (row < 1 || row > lastRow) return;
-    int fg = terminal::colourOf(foreground);
-    int bg = terminal::colourOf(background);
+    auto [fg, bg] = terminal::coloursOf(foreground, background);
     cells_.put(row, column, what, fg, bg);
     texts_.put(row, column, what, fg, bg);
     if (traceTexts_) trace_.text(row, column, fg, sentBackground(bg), false, what);
@@ -29,14 +28,14 @@ void RemoteScreen::text(int row, int column, int foreground, int background,
 void RemoteScreen::art(int row, int column, std::string_view codes, int foreground,
                        int background) {
     if (row < 1 || row > lastRow) return;
-    cells_.put(row, column, codes, terminal::colourOf(foreground), terminal::colourOf(background));
+    auto [fg, bg] = terminal::coloursOf(foreground, background);
+    cells_.put(row, column, codes, fg, bg);
 }
 
 void RemoteScreen::artCell(int row, int column, uint8_t code, int foreground, int background) {
     if (row < 1 || row > lastRow) return;
-    cells_.set(row, column,
-               Cell{code, static_cast<uint8_t>(terminal::colourOf(foreground)),
-                    static_cast<uint8_t>(terminal::colourOf(background))});
+    auto [fg, bg] = terminal::coloursOf(foreground, background);
+    cells_.set(row, column, Cell{code, static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)});
 }
 
 void RemoteScreen::fill(int top, int left, int bottom, int right, int background) {
@@ -94,11 +93,8 @@ void RemoteScreen::scrollUp() {
 }
 
 void RemoteScreen::print(std::string_view what, bool lineEnd) {
-    if (traceTexts_)
-        trace_.text(cursorRow_, cursorColumn_, terminal::colourOf(printForeground_),
-                    sentBackground(terminal::colourOf(printBackground_)), false, what);
-    int fg = terminal::colourOf(printForeground_);
-    int bg = terminal::colourOf(printBackground_);
+    auto [fg, bg] = terminal::coloursOf(printForeground_, printBackground_);
+    if (traceTexts_) trace_.text(cursorRow_, cursorColumn_, fg, sentBackground(bg), false, what);
     auto nextRow = [&] {
         cursorColumn_ = 1;
         if (++cursorRow_ > lastRow) {

@@ -35,6 +35,8 @@ Cell TerminalEncoder::sentForm(const Cell& cell) const {
         sent.code = ' ';
     else if (characters_ == CharacterSet::codePage437)
         sent.code = printableCode(cell.code);
+    else if (characters_ == CharacterSet::ascii)
+        sent.code = asciiOf(cell.code);
     return sent;
 }
 
@@ -98,11 +100,33 @@ std::string TerminalEncoder::notice(int row, std::string_view text) {
         out_ += {avatarLead, 1, 7, avatarLead, 7};
     for (char c : text) {
         auto code = static_cast<uint8_t>(c);
-        out_ += characterBytes(code < 32 || code == 127 ? printableCode(code) : code);
+        if (characters_ == CharacterSet::ascii)
+            code = asciiOf(code);
+        else if (code < 32 || code == 127)
+            code = printableCode(code);
+        out_ += characterBytes(code);
     }
     coloursKnown_ = false;
     cursorKnown_ = false;
     redraw_ = true;
+    return out_;
+}
+
+std::string TerminalEncoder::overwriteRow(int row, std::string_view text) {
+    out_.clear();
+    moveTo(row, 1);
+    setColours(7, 0);
+    int written = 0;
+    for (char c : text) {
+        if (written + 1 >= lastColumn) break;
+        out_ += characterBytes(sentForm(Cell{static_cast<uint8_t>(c), 7, 0}).code);
+        ++written;
+    }
+    if (emulation_ == Emulation::ansi)
+        out_ += std::string{esc} + "[K";
+    else
+        out_ += {avatarLead, 7};
+    advance(written);
     return out_;
 }
 
@@ -207,7 +231,7 @@ int TerminalEncoder::repeatRun(const CellScreen& wanted, int row, int column,
 }
 
 std::string TerminalEncoder::characterBytes(uint8_t code) const {
-    if (characters_ == CharacterSet::codePage437) return std::string(1, static_cast<char>(code));
+    if (characters_ != CharacterSet::utf8) return std::string(1, static_cast<char>(code));
     return utf8Of(unicodeOf(code));
 }
 

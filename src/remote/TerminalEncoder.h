@@ -11,8 +11,9 @@ namespace ehoardy::remote {
 
 enum class Emulation { ansi, avatar };
 // Code page 437 is what BBS terminals show and what boards pass on to UTF-8 callers; UTF-8
-// is for a terminal reached outside a board.
-enum class CharacterSet { codePage437, utf8 };
+// is for a terminal reached outside a board; ASCII (7-bit characters only, with the ANSI
+// colours) for a client that shows neither.
+enum class CharacterSet { codePage437, utf8, ascii };
 
 // The encoder keeps the screen the caller has. Cursor moves are absolute, relative, CR, CR LF
 // or BS, or the unchanged cells in between written again, whichever is shortest; colours are
@@ -41,11 +42,17 @@ class TerminalEncoder {
     // cleared in the terminal's colours and the text written from its first column. The
     // screen is sent whole at the next update, which puts the row back.
     std::string notice(int row, std::string_view text);
+    // A line that stays until the cells under it change or the screen is sent whole: the text
+    // over row `row` from its first column in light grey on black, the rest of the row cleared.
+    // The encoder goes on as if the row showed what it showed before, so that the line is not
+    // written over at the next update.
+    std::string overwriteRow(int row, std::string_view text);
 
     // The screen the caller has, as sent (see `sentForm`).
     const CellScreen& shown() const { return shown_; }
     // A cell as the caller gets it: the background through `terminal::sentBackground`, and under
-    // code page 437 the control codes as their printable look-alikes (code 0 a blank in UTF-8).
+    // code page 437 the control codes as their printable look-alikes (code 0 a blank in UTF-8),
+    // under ASCII every code as its 7-bit look-alike (`asciiOf`).
     Cell sentForm(const Cell& cell) const;
 
   private:

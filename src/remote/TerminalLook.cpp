@@ -13,4 +13,9 @@ int colourOf(int attribute) {
     return gameAttributeColours()[static_cast<size_t>(attribute & 15)];
 }
 
+TerminalColours coloursOf(int foregroundAttribute, int backgroundAttribute) {
+    int background = colourOf(backgroundAttribute);
+    return {readableForeground(colourOf(foregroundAttribute), background), background};
+}
+
 }  // namespace ehoardy::remote::terminal

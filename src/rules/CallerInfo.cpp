@@ -1,6 +1,7 @@
 // Storing the caller's fields at their fixed widths.
 #include "rules/CallerInfo.h"
 
+#include "shared/CodePage437.h"
 #include "shared/Text.h"
 
 namespace ehoardy::rules {
@@ -12,6 +13,28 @@ std::string withoutControlCharacters(std::string_view text) {
         if (byte < 32 || byte == 127) c = ' ';
     }
     return out;
+}
+
+std::string_view charsetName(TerminalCharset charset) {
+    switch (charset) {
+        case TerminalCharset::codePage437:
+            return "cp437";
+        case TerminalCharset::utf8:
+            return "utf-8";
+        case TerminalCharset::ascii:
+            return "ascii";
+        case TerminalCharset::unnamed:
+            break;
+    }
+    return "";
+}
+
+TerminalCharset charsetNamed(std::string_view name) {
+    std::string plain = upperAscii(name);
+    for (std::string_view cp437 : {"IBM437", "CP437", "437", "CSPC8CODEPAGE437"})
+        if (plain == cp437) return TerminalCharset::codePage437;
+    if (namesUtf8(name) || plain == "CSUTF8") return TerminalCharset::utf8;
+    return name.empty() ? TerminalCharset::unnamed : TerminalCharset::ascii;
 }
 
 bool blankName(std::string_view name) {

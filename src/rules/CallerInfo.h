@@ -7,6 +7,9 @@
 
 namespace ehoardy::rules {
 
+// The character set of the caller's terminal, as a drop file names it.
+enum class TerminalCharset { unnamed, codePage437, utf8, ascii };
+
 struct CallerInfo {
     static constexpr size_t dropFilePathWidth = 40;
     static constexpr size_t firstNameWidth = 15;
@@ -27,6 +30,11 @@ struct CallerInfo {
     // The telnet socket a DOOR32.SYS of comm type 2 names, passed to the remote edition across
     // its start (not in the hand-off file); -1 for every other caller.
     int32_t socketHandle = -1;
+    // The caller's terminal as a BBSDEV.DRP describes it, passed to the remote edition across
+    // its start (not in the hand-off file): its character set, and its size (0 unknown).
+    TerminalCharset charset = TerminalCharset::unnamed;
+    int screenColumns = 0;
+    int screenRows = 0;
 
     void setDropFilePath(std::string_view text);
     void setFirstName(std::string_view text);
@@ -35,6 +43,14 @@ struct CallerInfo {
     // or more (115200) is that rate, whole.
     void setConnection(std::string_view text);
 };
+
+// The character set's name as the hand-off to the remote edition carries it ("cp437",
+// "utf-8", "ascii"; empty when unnamed), and the set a name gives: code page 437 and UTF-8 by
+// their names in any case (IBM437, CP437, 437, UTF-8, UTF8), nothing for an empty name, and
+// ASCII for every other (US-ASCII, and any other set a terminal shows: their first 128
+// characters are ASCII, and nothing above them is what code page 437 puts there).
+std::string_view charsetName(TerminalCharset charset);
+TerminalCharset charsetNamed(std::string_view name);
 
 // Names come from outside: control characters (below 32, and 127) are stored as blanks, so
 // that no name can break a file's lines or send codes to a caller's terminal.

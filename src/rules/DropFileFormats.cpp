@@ -27,17 +27,22 @@ ParseResult lastUser(const DropFileContent& content, CallerInfo& caller) {
 ParseResult door32Sys(const DropFileContent& content, CallerInfo& caller) {
     return parseDoor32Sys(content.lines, caller);
 }
+ParseResult bbsDev(const DropFileContent& content, CallerInfo& caller) {
+    return parseBbsDev(content.lines, content.nowUtcSeconds, caller);
+}
 
 }  // namespace
 
-// "DOOR32.SYS" holds neither "DOOR.SYS" nor ".DAT", so no other format reads it.
-const std::array<DropFileFormat, 6> dropFileFormats = {{
+// "DOOR32.SYS" holds neither "DOOR.SYS" nor ".DAT", so no other format reads it; nor does
+// "BBSDEV.DRP" hold any other's name part.
+const std::array<DropFileFormat, 7> dropFileFormats = {{
     {".BBS", DropFileReading::lines, 29, callInfo},
     {".DEF", DropFileReading::lines, 12, dorInfo},
     {"DOOR.SYS", DropFileReading::lines, 20, doorSys},
     {"PCBOARD.SYS", DropFileReading::bytes, 126, pcboardSys},
     {".DAT", DropFileReading::bytes, 1083, lastUser},
     {"DOOR32.SYS", DropFileReading::lines, 11, door32Sys},
+    {"BBSDEV.DRP", DropFileReading::lines, 19, bbsDev, true},
 }};
 
 SplitName splitCallerName(std::string_view fullName25) {

@@ -25,8 +25,8 @@ using ParseResult = std::optional<ParseFailure>;
 
 // CALLINFO.BBS (29 lines), DOOR.SYS (20 lines), DORINFOx.DEF and RBSINFOx.DEF (12 lines),
 // LASTUSxx.DAT (one 1083-byte record), PCBOARD.SYS (126 bytes, by position from 1), DOOR32.SYS
-// (11 lines). Fewer lines or bytes than the format reads (what a skipped read gives) leave the
-// caller as it is.
+// (11 lines), BBSDEV.DRP (19 lines). Fewer lines or bytes than the format reads (what a skipped
+// read gives) leave the caller as it is.
 ParseResult parseCallInfo(std::span<const std::string> lines, CallerInfo& caller);
 ParseResult parseDoorSys(std::span<const std::string> lines, CallerInfo& caller);
 ParseResult parseDorInfo(std::span<const std::string> lines, bool rbsFile, CallerInfo& caller);
@@ -37,6 +37,17 @@ ParseResult parsePcboardSys(std::span<const uint8_t> bytes, CallerInfo& caller);
 // handle of line 7 when line 6 is blank), the minutes, the emulation (3 and 4 read as ANSI)
 // and the node (the port, counted from 0).
 ParseResult parseDoor32Sys(std::span<const std::string> lines, CallerInfo& caller);
+// BBSDEV.DRP (19 lines, UTF-8): version 1.x alone; the line (local the console, stdio standard
+// input and output as "STDIO", socket the handle of line 3 as "TCP"; a serial kind or one the
+// format does not name is refused), the name of line 4 in code page 437, the screen's size,
+// ANSI or plain, the minutes to the deadline of line 11 from `nowUtcSeconds` (none: 9999; one
+// already passed is refused), the character set, and the node. A refusal is "Illegal function
+// call".
+ParseResult parseBbsDev(std::span<const std::string> lines, int64_t nowUtcSeconds,
+                        CallerInfo& caller);
+// A UTC time as YYYY-MM-DDTHH:MM:SSZ in seconds since 1970; nothing for any other text or an
+// impossible date.
+std::optional<int64_t> utcSecondsOf(std::string_view text);
 
 // What a format is read as: its first lines (text files) or its first bytes (binary ones).
 enum class DropFileReading { lines, bytes };
@@ -45,6 +56,7 @@ struct DropFileContent {
     std::vector<std::string> lines;
     std::vector<uint8_t> bytes;
     std::string_view typedName;  // the drop file's name as typed (RBSINFO is told by it)
+    int64_t nowUtcSeconds = 0;   // the clock, for a format that reads it
 };
 
 struct DropFileFormat {
@@ -52,11 +64,12 @@ struct DropFileFormat {
     DropFileReading reading;
     size_t count;  // lines or bytes read
     ParseResult (*parse)(const DropFileContent& content, CallerInfo& caller);
+    bool readsTheClock = false;  // its parse takes the time (a deadline to count minutes to)
 };
 
 // In the order the command line is tested: each format whose name part it holds is read,
 // whether or not an earlier one was.
-extern const std::array<DropFileFormat, 6> dropFileFormats;
+extern const std::array<DropFileFormat, 7> dropFileFormats;
 
 struct SplitName {
     std::string firstName;

@@ -73,6 +73,22 @@ bool isMoveKey(std::string_view key) {
     return key.size() == 1 && key[0] >= '1' && key[0] <= '9' && key[0] != '5';
 }
 
+std::optional<char> keypadKeyOfCursorKey(std::string_view key) {
+    if (key.size() != 2 || key[0] != '\0') return std::nullopt;
+    switch (key[1]) {
+        case 72:
+            return '8';
+        case 80:
+            return '2';
+        case 75:
+            return '4';
+        case 77:
+            return '6';
+        default:
+            return std::nullopt;
+    }
+}
+
 Place moveSelection(const DiceGrid& grid, Place from, char key) {
     Place at = step(from, keyMove(key));
     // A straight move into a line whose three dice are all set aside moves on in the key's

@@ -13,6 +13,9 @@ namespace ehoardy::rules {
 
 // "1" to "9" but "5": the keys of the keypad that move the selection.
 bool isMoveKey(std::string_view key);
+// The keypad's key a cursor key stands for (Up 8, Down 2, Left 4, Right 6), in the program's
+// key format (0 and the scan code); nothing for any other key.
+std::optional<char> keypadKeyOfCursorKey(std::string_view key);
 // Where the keyboard selection goes from `from` for a movement key, skipping set-aside dice.
 Place moveSelection(const DiceGrid& grid, Place from, char key);
 // Where the selection starts after a roll: the first die not set aside in column order.

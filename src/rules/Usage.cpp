@@ -3,10 +3,11 @@
 
 namespace ehoardy::rules {
 
-const std::array<std::string_view, 17> usageLines = {
+const std::array<std::string_view, 18> usageLines = {
     "Invalid Command Line Parameter!!!",
     "",
     "Format is: HOARDY LOCAL",
+    "       or: HOARDY pathname\\BBSDEV.DRP   [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\CALLINFO.BBS [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR.SYS     [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR32.SYS   [/INIT [/CTS] [/B:xxxxx]]",

@@ -7,7 +7,7 @@
 
 namespace ehoardy::rules {
 
-extern const std::array<std::string_view, 17> usageLines;
+extern const std::array<std::string_view, 18> usageLines;
 
 // The credits text as printed: the stored values without their top bit.
 std::string creditsText();

@@ -4,15 +4,19 @@
 #include <string_view>
 
 #include "files/DropFile.h"
+#include "platform/EnvironmentVariable.h"
 #include "rules/CommandLine.h"
 #include "rules/Usage.h"
 #include "session/KeyInput.h"
 #include "session/NameEntry.h"
 #include "session/Run.h"
+#include "shared/Text.h"
 
 namespace ehoardy::session {
 
 namespace {
+
+constexpr const char* bbsDevVariable = "BBSDEV_DRP";
 
 void printUsage(Run& run) {
     for (std::string_view line : rules::usageLines)
@@ -40,15 +44,26 @@ bool identifyCaller(Run& run, const std::string& typedCommandLine) {
     std::string line = rules::normaliseCommandLine(typedCommandLine);
     rules::SwitchSet& switches = run.caller.switches;
     rules::parseSwitches(line, switches.initFossil, switches.ctsFlow, switches.lockedBaud, &typed);
+    // A board that writes BBSDEV.DRP may name it in the environment alone: with no drop file
+    // on the command line, the file BBSDEV_DRP names is read as one, whatever its name.
+    std::string named = platform::environmentVariable(bbsDevVariable);
+    bool fromEnvironment = trimRight(line).empty() && !named.empty();
+    if (fromEnvironment) {
+        typed = named;
+        line = rules::normaliseCommandLine(named);
+    }
     run.caller.info.setDropFilePath(line);
     run.files.setLastFileName(line);
     run.caller.dropFileTyped = typed;
 
     bool recognised = false;
+    auto utcNow = [&run] { return platform::secondsSinceEpoch(run.platform.readClock()); };
     for (const rules::DropFileFormat& format : rules::dropFileFormats) {
-        if (line.find(format.namePart) == std::string::npos) continue;
+        bool read = fromEnvironment ? format.namePart == "BBSDEV.DRP"
+                                    : line.find(format.namePart) != std::string::npos;
+        if (!read) continue;
         recognised = true;
-        files::readDropFile(run.folder(), run.caller, format);
+        files::readDropFile(run.folder(), run.caller, format, utcNow);
     }
     if (line == "LOCAL") {
         recognised = true;

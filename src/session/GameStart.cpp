@@ -24,10 +24,10 @@ GameStartEnd leagueFull(Run& run) {
 GameStartEnd startGame(Run& run) {
     run.keys.mouseOn = false;
     run.keys.mouseAvailable = false;
-    run.keys.mouseOn = run.pointer.reset();
-    if (run.keys.mouseOn) {
+    if (run.pointer.reset()) {
         run.pointer.placeOnBoard();
         run.keys.mouseAvailable = true;
+        run.keys.mouseOn = run.pointer.onAtStart();
     }
     run.playerFile.startToday(run.caller.info.fullName, run.platform.date(), run.league);
     run.league.ranking.resize(run.league.playerCount);

@@ -53,10 +53,12 @@ void switchMouse(Run& run) {
     if (run.keys.mouseOn) {
         run.keys.mouseOn = false;
         run.pointer.hide();
+        run.pointer.switched(false);
     } else if (run.keys.mouseAvailable) {
         hideSelectionFrame(run);
         run.keys.mouseOn = true;
         run.pointer.show();
+        run.pointer.switched(true);
     }
 }
 

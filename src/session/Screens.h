@@ -55,6 +55,9 @@ class Board {
     // The white frame around the die place of the keyboard selection, and its erasure.
     virtual void showSelectionFrame(rules::Place place) = 0;
     virtual void hideSelectionFrame(rules::Place place) = 0;
+    // Whether the cursor keys move the keyboard selection as the keypad's 8, 2, 4 and 6 do
+    // (the console's keyboard selection knows the keypad alone).
+    virtual bool cursorKeysMoveSelection() const { return false; }
 
     // The make-up days: the calendar's area cleared, the calendar of `month` with its legend,
     // a day's mark, a character of the day being entered (position from 1) and its erasure.
@@ -120,6 +123,11 @@ class Pointer {
 
     // True when a driver answered the reset.
     virtual bool reset() = 0;
+    // Whether a pointer that answered is on when a game starts: the console's mouse is; a
+    // mouse that the caller switches on with Alt+M first is on only once switched so.
+    virtual bool onAtStart() { return true; }
+    // Alt+M switched the mouse on or off.
+    virtual void switched(bool /*on*/) {}
     // The pointer's ranges over the board, and its place at the start.
     virtual void placeOnBoard() = 0;
     virtual void show() = 0;

@@ -63,6 +63,8 @@ KeyOutcome answer(Run& run, std::string key) {
         if (!directSelection(run)) return KeyOutcome::next;
         key.assign(1, '5');
     }
+    if (run.board.cursorKeysMoveSelection())
+        if (auto keypad = rules::keypadKeyOfCursorKey(key)) key.assign(1, *keypad);
     bool toggled = key == "5" || key == " ";
     if (toggled) toggle(run);
     hideSelectionFrame(run);

@@ -44,8 +44,12 @@ bool startUp(Run& run, const std::string& typedCommandLine) {
     countPlayers(run);
     if (run.caller.info.connection.find("LOC") != std::string::npos)
         run.caller.info.setConnection("LOCAL");
-    // A DOOR32.SYS telnet caller's socket goes with the caller to the remote edition.
-    platform::line::passSocketToRemoteEdition(run.caller.info.socketHandle);
+    // A telnet caller's socket (DOOR32.SYS, BBSDEV.DRP) and the terminal a BBSDEV.DRP
+    // describes go with the caller to the remote edition.
+    const rules::CallerInfo& info = run.caller.info;
+    platform::line::passSocketToRemoteEdition(info.socketHandle);
+    platform::line::passCallerTerminalToRemoteEdition(
+        {std::string(rules::charsetName(info.charset)), info.screenColumns, info.screenRows});
     if (run.caller.info.connection != "LOCAL") {
         files::handOffCaller(run.folder(), run.platform, run.caller);
         return false;

@@ -2,6 +2,9 @@
 #include "shared/CodePage437.h"
 
 #include <array>
+#include <string_view>
+
+#include "shared/Utf8.h"
 
 namespace ehoardy {
 
@@ -36,6 +39,18 @@ constexpr std::array<char16_t, 128> highHalf = {
 };
 
 constexpr char16_t house = 0x2302;  // code 127
+
+// The 7-bit look-alikes of codes 128 to 255, sixteen to a line as above.
+constexpr std::string_view asciiHighHalf =
+    "CueaaaaceeeiiiAA"   // 0x80
+    "EaAooouuyOUcLYPf"   // 0x90
+    "aiounNao?--//!<>"   // 0xA0
+    "###|++++++|+++++"   // 0xB0
+    "++++-++++++++-++"   // 0xC0
+    "+++++++++++#####"   // 0xD0
+    "aBGnEoutOOOd8oen"   // 0xE0
+    "=+><||/~o..vn2o ";  // 0xF0
+static_assert(asciiHighHalf.size() == 128, "a look-alike for each code");
 
 // Printable stand-ins for codes 0 to 31, in the same order as their glyphs above.
 constexpr std::array<uint8_t, 32> lookAlikes = {
@@ -83,6 +98,34 @@ std::string utf8FromCodePage437(std::string_view bytes) {
     return out;
 }
 
+std::optional<uint8_t> codePage437Of(char32_t character) {
+    if (character >= 32 && character < 127) return static_cast<uint8_t>(character);
+    for (size_t at = 0; at < highHalf.size(); ++at)
+        if (highHalf[at] == character) return static_cast<uint8_t>(128 + at);
+    return std::nullopt;
+}
+
+std::optional<std::string> codePage437FromUtf8(std::string_view utf8) {
+    auto characters = decodeUtf8(utf8);
+    if (!characters) return std::nullopt;
+    std::string codes;
+    codes.reserve(characters->size());
+    for (char32_t character : *characters) {
+        if (character < 32 || character == 127)
+            codes += static_cast<char>(character);
+        else
+            codes += static_cast<char>(codePage437Of(character).value_or('?'));
+    }
+    return codes;
+}
+
+uint8_t asciiOf(uint8_t code) {
+    if (code < 32) code = lookAlikes[code];
+    if (code == 127) return '^';
+    if (code < 128) return code;
+    return static_cast<uint8_t>(asciiHighHalf[code - 128]);
+}
+
 uint8_t printableCode(uint8_t code) {
     if (code < 32) return lookAlikes[code];
     if (code == 127) return '^';
@@ -90,36 +133,11 @@ uint8_t printableCode(uint8_t code) {
 }
 
 bool isCleanUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<uint8_t>(text[i]);
-        char32_t value = 0;
-        size_t length = 0;
-        if (byte < 0x80) {
-            if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
-            ++i;
-            continue;
-        }
-        if (byte >= 0xC2 && byte <= 0xDF)
-            length = 2, value = byte & 0x1Fu;
-        else if (byte >= 0xE0 && byte <= 0xEF)
-            length = 3, value = byte & 0x0Fu;
-        else if (byte >= 0xF0 && byte <= 0xF4)
-            length = 4, value = byte & 0x07u;
-        else
+    auto characters = decodeUtf8(text);
+    if (!characters) return false;
+    for (char32_t character : *characters)
+        if ((character < 0x20 && character != '\t') || (character >= 0x7F && character < 0xA0))
             return false;
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            auto next = static_cast<uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            value = (value << 6) | (next & 0x3Fu);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (value < smallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ||
-            (value >= 0x80 && value < 0xA0))
-            return false;
-        i += length;
-    }
     return true;
 }
 

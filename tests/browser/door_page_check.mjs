@@ -1,7 +1,8 @@
 // The door-only page in a real browser: websocketd on 127.0.0.1 runs the door for each
 // WebSocket connection, behind a web server that authenticates the caller; Chromium opens the
 // page, the door's title and menu appear in the xterm.js terminal, real key events start a
-// game with its first roll, and closing the tab ends the door. What it saw goes to standard output as
+// game with its first roll, at the caller's turn Alt+M switches xterm.js's mouse reports on and
+// a real click on "[Q]uit" asks the forfeit's question, and closing the tab ends the door. What it saw goes to standard output as
 // lines "NAME VALUE" and screens "screen NAME" followed by the terminal's rows; it exits 1 at
 // the first step that does not come.
 //
@@ -91,6 +92,21 @@ async function pressDigit(cdp, digit) {
                                              windowsVirtualKeyCode: k.windowsVirtualKeyCode });
 }
 
+// Alt and a letter as the keyboard gives it, which xterm.js sends as ESC and the letter.
+async function pressAlt(cdp, letter) {
+  const k = { key: letter, code: `Key${letter.toUpperCase()}`, modifiers: 1,
+              windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...k });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...k });
+}
+
+// A click of the real mouse in the middle of a cell of the terminal (row and column from 1).
+async function clickCell(page, row, column) {
+  const box = await page.locator('.xterm-screen').boundingBox();
+  await page.mouse.click(box.x + (column - 0.5) * (box.width / 80),
+                         box.y + (row - 0.5) * (box.height / 24));
+}
+
 function traceLines() {
   return existsSync(options.trace) ? readFileSync(options.trace, 'latin1').split('\n') : [];
 }
@@ -143,6 +159,16 @@ await pressDigit(cdp, '1');
 await waitForScreen(page, 'dice', (t) => /My turn|Your Turn/.test(t) && t.includes('Bank') &&
                                          (t.match(/\u25a0/g) || []).length >= 3);
 await page.screenshot({ path: path.join(options.out, 'door-page.png') });
+
+// The caller's own turn, then Alt+M: xterm.js reports its mouse to the door, and a click on
+// "[Q]uit" of the key help (row 15, column 20) asks the forfeit's question.
+await waitForScreen(page, 'selection', (t) => t.includes('Make your selection(s)'), 60000);
+await pressAlt(cdp, 'm');
+for (const end = Date.now() + 5000; Date.now() < end; await sleep(50)) {
+  if (traceLines().includes('key <0><50>')) break;
+}
+await clickCell(page, 15, 20);
+await waitForScreen(page, 'forfeit', (t) => t.includes('Quit and forfeit game? (y/N)'));
 say('page-errors', errors.length);
 
 const linesBefore = traceLines().length;

@@ -21,18 +21,20 @@ const rules::DropFileFormat& formatOf(std::string_view namePart) {
 
 }  // namespace
 
-void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart,
-                     std::string_view typedName) {
+std::optional<rules::CallerInfo> parseAsDropFile(const uint8_t* data, size_t size,
+                                                 std::string_view namePart,
+                                                 std::string_view typedName) {
     const rules::DropFileFormat& format = formatOf(namePart);
     std::string_view bytes = asText(data, size);
     rules::DropFileContent content;
     content.typedName = typedName;
+    content.nowUtcSeconds = fuzzNowUtcSeconds;
     if (format.reading == rules::DropFileReading::lines) {
         auto lines = firstLines(bytes, format.count);
-        if (!lines) return;  // read past the end of the file
+        if (!lines) return std::nullopt;  // read past the end of the file
         content.lines = std::move(*lines);
     } else {
-        if (size < format.count) return;
+        if (size < format.count) return std::nullopt;
         content.bytes.assign(data, data + format.count);
     }
     rules::CallerInfo caller;
@@ -41,13 +43,14 @@ void parseAsDropFile(const uint8_t* data, size_t size, std::string_view namePart
         // The error trap ends the run: the fields before the failure go to the log record.
         check(failure->errorNumber == error_number::illegalFunctionCall,
               "a parse stopped with an error number of its own");
-        return;
+        return std::nullopt;
     }
     check(caller.firstName.size() == rules::CallerInfo::firstNameWidth, "firstName width");
     check(caller.fullName.size() == rules::CallerInfo::fullNameWidth, "fullName width");
     check(connectionFieldHolds(caller.connection), "connection width");
     check(noControlCharacters(caller.firstName), "control character in firstName");
     check(noControlCharacters(caller.fullName), "control character in fullName");
+    return caller;
 }
 
 }  // namespace ehoardy::fuzz

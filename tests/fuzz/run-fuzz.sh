@@ -25,8 +25,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build_dir=${1:-$source_dir/build-fuzz}
 shift || true
-all=(call_info door_sys dor_info last_user pcboard_sys hall_of_fame player_file configuration
-     instructions die_images screen_planes command_line script hand_off telnet_keys)
+all=(call_info door_sys dor_info last_user pcboard_sys door32_sys bbs_dev hall_of_fame player_file
+     configuration instructions die_images screen_planes command_line script hand_off telnet_keys
+     league_file league_settings)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -2,11 +2,13 @@
 // decoder, as the remote edition's line takes them. Whatever comes, in whatever arrivals: the
 // data, the answers and the keys are those of the same bytes in one arrival; every answer is
 // a whole WILL, WONT, DO or DONT; the keys are keys the keyboard gives, and the keyboard holds
-// the first 64 of a read's keys; and what the filter encodes for the line reads back as the
-// data.
+// the first 64 of a read's keys; the mouse's reports and the window's size (NAWS) are those of
+// the same bytes in one arrival too; and what the filter encodes for the line reads back as
+// the data.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ struct Received {
     std::string data;
     std::string answers;
     std::vector<std::string> keys;
+    std::vector<MouseReport> reports;
+    std::optional<TerminalSize> window;
 };
 
 bool isKey(const std::string& key) {
@@ -43,6 +47,8 @@ Received receive(std::string_view raw, size_t arrivalBytes) {
             check(isKey(*key), "a key the keyboard does not give");
             r.keys.push_back(*key);
         }
+        while (auto report = keys.nextMouseReport())
+            r.reports.push_back(*report);
     };
     for (size_t at = 0; at < raw.size(); at += arrivalBytes) {
         std::string data;
@@ -53,6 +59,11 @@ Received receive(std::string_view raw, size_t arrivalBytes) {
     }
     keys.endOfInput();
     take();
+    r.window = filter.windowSize();
+    if (r.window)
+        check(r.window->columns >= 1 && r.window->columns <= 65535 && r.window->rows >= 1 &&
+                  r.window->rows <= 65535,
+              "a window of no size or past NAWS's sixteen bits");
     return r;
 }
 
@@ -93,6 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(split.data == whole.data, "the data depends on the arrivals");
     check(split.answers == whole.answers, "the answers depend on the arrivals");
     check(split.keys == whole.keys, "the keys depend on the arrivals");
+    // The decoder holds a read's newest 64 reports: one arrival keeps the last 64 of them.
+    size_t newest = std::min(split.reports.size(), TerminalKeys::mostReportsHeld);
+    check(whole.reports == std::vector<MouseReport>(split.reports.end() - static_cast<long>(newest),
+                                                    split.reports.end()),
+          "the mouse's reports depend on the arrivals");
+    check(split.window == whole.window, "the window's size depends on the arrivals");
     check(whole.data.size() <= raw.size(), "more data than bytes");
     if (raw.find(static_cast<char>(telnet::iac)) == std::string_view::npos)
         check(whole.data == raw, "bytes without IAC changed");

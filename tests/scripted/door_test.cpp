@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "scripted/ScriptedRun.h"
 
@@ -604,6 +606,175 @@ TEST(DoorCaller, AHandOffFileWithoutACallersNameIsRefused) {
         EXPECT_FALSE(r.has("file open hoplayer.dta"));
         EXPECT_FALSE(folder.exists("hoplayer.dta"));
     }
+}
+
+// The remote edition's stand-in keeps the hand-off file and what crossed the start beside it:
+// the caller's terminal and socket, or "unset".
+void putStandInWithTerminal(const GameFolder& folder) {
+    folder.write("hoardy",
+                 "#!/bin/sh\ncp horemote.dta handed-over.dta\n"
+                 "printf '%s|%s|%s' \"${HOARDY_CALLER_CHARSET-unset}\" "
+                 "\"${HOARDY_CALLER_SIZE-unset}\" \"${HOARDY_SOCKET-unset}\" > handed-over.env\n");
+    chmod(folder.file("hoardy").c_str(), 0755);
+}
+
+std::string bbsDevFixture(const std::string& name) {
+    std::ifstream in(fs::path(EHOARDY_TEST_DATA) / "dropfiles" / "BBSDEV.DRP" / name,
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A board's BBSDEV.DRP of 19 lines with the lines a case changes: a standard-I/O caller on a
+// UTF-8 terminal of 132 by 37 on node 2, whose call ends at 10:45:30 UTC, 45 minutes after the
+// scripted clock's start (the runs are in UTC).
+std::string bbsDevFile(const std::vector<std::pair<size_t, std::string>>& changes = {}) {
+    std::vector<std::string> lines = {"1.0",
+                                      "stdio",
+                                      "",
+                                      "J\xc3\xbcrgen M\xc3\xbcller",
+                                      "k42",
+                                      "132",
+                                      "37",
+                                      "Y",
+                                      "N",
+                                      "",
+                                      "2026-05-14T10:45:30Z",
+                                      "UTF-8",
+                                      "de-DE",
+                                      "Mystic 1.12",
+                                      "The Board",
+                                      "Sysop",
+                                      "50",
+                                      "2",
+                                      "N"};
+    for (const auto& [line, text] : changes)
+        lines[line - 1] = text;
+    return crlfLines(lines);
+}
+
+const std::map<std::string, std::string> inUtc = {{"TZ", "UTC"}};
+
+// BBSDEV.DRP of real shape: the console plays here, standard I/O and a socket are handed to the
+// remote edition with the terminal the file describes; the node stands for the port.
+TEST(DoorCaller, BbsDevCallersPlayHereOrAreHandedOff) {
+    struct Case {
+        std::string what, bytes;
+        std::string name;         // on the status line, or line 3 of the hand-off
+        std::string connection;   // empty: plays here
+        std::string minutesLine;  // line 7 of the hand-off, or the status line's minutes
+        std::string emulationLine;
+        std::string portLine;  // line 5: node 1 is port 0
+        std::string crossed;   // character set|size|socket beside the hand-off file
+    };
+    const Case cases[] = {
+        {"the description's console example", bbsDevFixture("description_local_BBSDEV.DRP"),
+         "Example User", "", " 9999 min", "", "", ""},
+        {"ENiGMA's standard I/O", bbsDevFixture("enigma_stdio_BBSDEV.DRP"), "Wizard", "STDIO",
+         " 9999 ", " 1 ", " 0 ", "cp437|80x25|unset"},
+        {"ANetBBS's standard I/O", bbsDevFixture("anetbbs_stdio_BBSDEV.DRP"), "Stingray", "STDIO",
+         " 9999 ", " 1 ", " 0 ", "cp437|80x24|unset"},
+        // Socket 5 is no socket of this run: the remote edition is on standard I/O then.
+        {"the description's socket example", bbsDevFixture("description_socket_BBSDEV.DRP"),
+         "Example User", "TCP  ", " 9999 ", " 1 ", " 0 ", "cp437|80x25|unset"},
+        {"a UTF-8 caller with a deadline", bbsDevFile(), "J\x81rgen M\x81ller", "STDIO", " 45 ",
+         " 1 ", " 1 ", "utf-8|132x37|unset"},
+        {"a plain-text caller in Latin-1", bbsDevFile({{8, "N"}, {12, "ISO-8859-1"}}),
+         "J\x81rgen M\x81ller", "STDIO", " 45 ", " 0 ", " 1 ", "ascii|132x37|unset"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        putStandInWithTerminal(folder);
+        folder.write("bbsdev.drp", c.bytes);
+        RunResult r = folder.run({"BBSDEV.DRP"}, c.connection.empty() ? quitFromMenu : "", inUtc);
+        EXPECT_EQ(r.exitCode, 0) << c.what << r.err;
+        EXPECT_TRUE(r.has("file open bbsdev.drp")) << c.what;
+        EXPECT_FALSE(folder.exists("ehoerror.log")) << c.what << folder.read("ehoerror.log");
+        if (c.connection.empty()) {
+            EXPECT_TRUE(r.has("mode graphics")) << c.what;
+            EXPECT_TRUE(r.has("text 25 2 15 1 1 " + padded(c.name, 25))) << c.what;
+            EXPECT_GE(r.findPart("EGA Hoardy v1.2            |" + c.minutesLine), 0) << c.what;
+            EXPECT_FALSE(r.has("exec ./hoardy")) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(r.has("exec ./hoardy")) << c.what;
+        auto lines = handOffLines(folder);
+        ASSERT_EQ(lines.size(), 11u) << c.what;
+        EXPECT_EQ(lines[0], padded("BBSDEV.DRP", 40)) << c.what;
+        EXPECT_EQ(lines[2], padded(c.name, 25)) << c.what;
+        EXPECT_EQ(lines[3], c.connection) << c.what;
+        EXPECT_EQ(lines[4], c.portLine) << c.what;
+        EXPECT_EQ(lines[5], " 0 ") << c.what;
+        EXPECT_EQ(lines[6], c.minutesLine) << c.what;
+        EXPECT_EQ(lines[7], c.emulationLine) << c.what;
+        EXPECT_EQ(folder.read("handed-over.env"), c.crossed) << c.what;
+    }
+}
+
+// A board that writes BBSDEV.DRP may name it in BBSDEV_DRP alone, under any name: with no drop
+// file on the command line (switches alone count as none) it is read as BBSDEV.DRP; a command
+// line that names something keeps its meaning.
+TEST(DoorCaller, BbsDevNamedInTheEnvironment) {
+    GameFolder folder;
+    putStandInWithTerminal(folder);
+    fs::create_directories(folder.file("node2"));
+    folder.write("node2/drop.txt", bbsDevFile());
+    std::map<std::string, std::string> environment = inUtc;
+    environment["BBSDEV_DRP"] = folder.file("node2/drop.txt").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"/INIT", "/CTS"}}) {
+        RunResult r = folder.run(arguments, "", environment);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.has("exec ./hoardy")) << arguments.size();
+        auto lines = handOffLines(folder);
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_EQ(lines[2], padded("J\x81rgen M\x81ller", 25));
+        EXPECT_EQ(lines[3], "STDIO");
+        EXPECT_EQ(lines[8], arguments.empty() ? " 0 " : " 1 ");  // the switches still count
+        EXPECT_EQ(folder.read("handed-over.env"), "utf-8|132x37|unset");
+    }
+    RunResult local = folder.run({"LOCAL"}, "type Ann\n" + quitFromMenu, environment);
+    EXPECT_EQ(local.exitCode, 0) << local.err;
+    EXPECT_FALSE(local.has("file open " + folder.file("node2/drop.txt").string()));
+    EXPECT_TRUE(local.has("text 25 2 15 1 1 " + padded("Ann", 25)));
+}
+
+// What the format's description asks a reader to refuse: another major version, a deadline
+// already passed, a line the game cannot talk on or one the format does not name. Each is
+// "Illegal function call" in section 0, logged and fatal, before the league is touched.
+TEST(DoorCaller, BbsDevRefusals) {
+    struct Case {
+        std::vector<std::pair<size_t, std::string>> changes;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{{1, "2.0"}}, "major version 2"},
+        {{{11, "2026-05-14T10:00:00Z"}}, "a deadline passed"},
+        {{{2, "telnet"}}, "a line the format does not name"},
+        {{{2, "serial"}, {3, "5"}}, "a serial line"},
+    };
+    for (const Case& c : cases) {
+        GameFolder folder;
+        putStandInWithTerminal(folder);
+        folder.write("BBSDEV.DRP", bbsDevFile(c.changes));
+        RunResult r = folder.run({"BBSDEV.DRP"}, "", inUtc);
+        EXPECT_EQ(r.exitCode, 0) << c.what << r.err;
+        std::string log = folder.exists("ehoerror.log") ? folder.read("ehoerror.log") : "";
+        EXPECT_NE(log.find("\r\nIllegal function call error # 5 occured after line 0\r\n"
+                           "Last filename accessed = BBSDEV.DRP\r\n"),
+                  std::string::npos)
+            << c.what << log;
+        EXPECT_TRUE(r.has("console An unrecoverable error has occured!")) << c.what;
+        EXPECT_FALSE(r.has("exec ./hoardy")) << c.what;
+        EXPECT_FALSE(folder.exists("hoplayer.dta")) << c.what;
+    }
+    // Cut short: "Input past end of file", as for every drop file.
+    GameFolder folder;
+    std::string shortFile = bbsDevFile();
+    shortFile.resize(shortFile.find("Mystic"));
+    folder.write("BBSDEV.DRP", shortFile);
+    RunResult r = folder.run({"BBSDEV.DRP"}, "", inUtc);
+    EXPECT_NE(folder.read("ehoerror.log").find("Input past end of file error # 62"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ const char* const usage[] = {
     "Invalid Command Line Parameter!!!",
     "",
     "Format is: HOARDY LOCAL",
+    "       or: HOARDY pathname\\BBSDEV.DRP   [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\CALLINFO.BBS [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR.SYS     [/INIT [/CTS] [/B:xxxxx]]",
     "       or: HOARDY pathname\\DOOR32.SYS   [/INIT [/CTS] [/B:xxxxx]]",

@@ -79,6 +79,22 @@ bool canRun() {
     return onPath("tmux");
 }
 
+// From the game's start to the caller's first prompt to select. Without a script the dice and
+// the coin are the real ones: the prompt comes after a roll (or two, when the first scores
+// nothing), or after the computer's whole turn. The shortest delay ("<") keeps that turn short.
+bool untilTheFirstSelection(TmuxTerminal& terminal, const GameFolder& folder) {
+    if (!waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s)) return false;
+    terminal.keys("<<<<");
+    return waitFor(
+        [&] {
+            std::string screen = terminal.screen();
+            if (screen.find("Make your selection(s)") != std::string::npos) return true;
+            if (screen.find("Lucky!") != std::string::npos) terminal.keys("r");
+            return false;
+        },
+        60s);
+}
+
 TEST(RemoteTerminal, TheMenuAndTheHighScoresWithPaging) {
     if (!canRun()) GTEST_SKIP() << "tmux is needed";
     GameFolder folder;
@@ -126,20 +142,8 @@ TEST(RemoteTerminal, AGameForfeitedThenTheHighScores) {
     TmuxTerminal terminal(paneCommand(), folder.path());
     ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
     terminal.keys("1");
-    // The shortest delay ("<"), so that the computer's turns do not wait.
-    ASSERT_TRUE(waitFor([&] { return folder.read("hoplayer.dta").size() == 53; }, 20s));
-    terminal.keys("<<<<");
-    // Without a script the dice are the real ones: the player's first prompt comes after a
-    // roll (or two, or after the computer's turn). The player selects and then quits the game.
-    bool prompted = waitFor(
-        [&] {
-            std::string screen = terminal.screen();
-            if (screen.find("Make your selection(s)") != std::string::npos) return true;
-            if (screen.find("Lucky!") != std::string::npos) terminal.keys("r");
-            return false;
-        },
-        60s);
-    ASSERT_TRUE(prompted) << terminal.screen();
+    ASSERT_TRUE(untilTheFirstSelection(terminal, folder)) << terminal.screen();
+    // The player selects and then quits the game.
     terminal.keys("a");
     terminal.keys("q");
     ASSERT_TRUE(terminal.waitForScreen("forfeit game")) << terminal.screen();
@@ -351,6 +355,47 @@ TEST(RemoteTerminal, TheSessionEndsWithTheColoursPutBackAndItsLineEnded) {
             EXPECT_TRUE(parameter == "0" || parameter == "39" || parameter == "49")
                 << c.name << ": " << codes;
     }
+}
+
+// The caller's terminal on a real one: the arrows move the keyboard selection's frame, Alt+M
+// has the terminal send its mouse's reports (tmux says so of the pane), a click on "[Q]uit"
+// asks the forfeit's question, a window made smaller is told in one line what the game needs,
+// and the end switches the reports off again.
+TEST(RemoteTerminal, ArrowsTheMouseAndTheWindowOnARealTerminal) {
+    if (!canRun()) GTEST_SKIP() << "tmux is needed";
+    GameFolder folder;
+    folder.write("horemote.dta", handOffFile());
+    TmuxTerminal terminal(paneCommand(), folder.path());
+    ASSERT_TRUE(terminal.waitForScreen("Select: [")) << terminal.screen();
+    terminal.keys("1");
+    ASSERT_TRUE(untilTheFirstSelection(terminal, folder)) << terminal.screen();
+    // The frame round the first die (its corner at row 6, column 38), then the second's.
+    EXPECT_EQ(columnOf(terminal.row(6), "\u250c"), 38u) << terminal.screen();
+    terminal.keys("Right", false);
+    EXPECT_TRUE(waitFor([&] { return columnOf(terminal.row(6), "\u250c") == 50u; }, 10s))
+        << terminal.screen();
+    EXPECT_EQ(terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}"), "00");
+    terminal.keys("M-m", false);
+    EXPECT_TRUE(waitFor(
+        [&] { return terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}") == "11"; }, 10s));
+    // The terminal reports a click on "[Q]uit" (row 15, column 20) as xterm does.
+    terminal.keys("\x1b[<0;20;15M\x1b[<0;20;15m");
+    ASSERT_TRUE(terminal.waitForScreen("Quit and forfeit game? (y/N)")) << terminal.screen();
+    terminal.keys("n");
+    terminal.resize(70, 20);
+    ASSERT_TRUE(terminal.waitForScreen("This game needs 80x24; your screen is 70x20."))
+        << terminal.screen();
+    terminal.resize(80, 24);
+    terminal.keys("q");
+    ASSERT_TRUE(terminal.waitForScreen("Quit and forfeit game? (y/N)")) << terminal.screen();
+    terminal.keys("y");
+    ASSERT_TRUE(terminal.waitForScreen("View High Scores? (Y/n)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(terminal.waitForScreen("View Hall of Fame? (y/N)")) << terminal.screen();
+    terminal.keys("n");
+    ASSERT_TRUE(waitFor([&] { return settingsAfter(folder); }, 20s));
+    EXPECT_EQ(terminal.paneFormat("#{mouse_sgr_flag}#{mouse_button_flag}"), "00");
+    EXPECT_EQ(folder.read("stty.after"), folder.read("stty.before"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The door-only web page in a real browser: websocketd on 127.0.0.1 runs the door (the sample
 // script of the guide) for each WebSocket connection behind a web server that authenticates
 // the caller; Chromium shows the door's title and menu in the xterm.js terminal, a key event
-// starts a game that rolls, and closing the tab ends the door within a second through the
+// starts a game that rolls, Alt+M has xterm.js report its mouse and a real click on "[Q]uit"
+// asks the forfeit's question, and closing the tab ends the door within a second through the
 // closing steps, with the league as after a hang-up. A connection that skips the web server's
 // authentication is refused.
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST(WebDoorPage, ACallerPlaysInTheBrowserUntilTheTabCloses) {
     std::string dice = report.screen("dice");
     EXPECT_NE(dice.find("Games today   1  of 3"), std::string::npos) << dice;
     EXPECT_NE(dice.find("\u25a0"), std::string::npos) << "the pips of the dice rolled";
+    // Alt+M switched xterm.js's mouse reports on; a real click on "[Q]uit" was the key Q.
+    std::string forfeit = report.screen("forfeit");
+    EXPECT_NE(forfeit.find("Quit and forfeit game? (y/N)"), std::string::npos) << forfeit;
     EXPECT_EQ(report.value("page-errors"), "0");
     EXPECT_TRUE(fs::exists(out / "door-page.png"));
 
@@ -72,6 +76,12 @@ TEST(WebDoorPage, ACallerPlaysInTheBrowserUntilTheTabCloses) {
     // As after a hang-up: the line's end noted, the closing steps run (the bulletins written),
     // the game's booking kept, and the program's own end.
     std::vector<std::string> trace = traceOf(folder);
+    auto altM = std::find(trace.begin(), trace.end(), "key <0><50>");
+    ASSERT_NE(altM, trace.end());
+    auto firstKeyAfter = std::find_if(altM + 1, trace.end(),
+                                      [](const std::string& l) { return l.rfind("key ", 0) == 0; });
+    ASSERT_NE(firstKeyAfter, trace.end());
+    EXPECT_EQ(*firstKeyAfter, "key Q");
     auto hangUp = std::find(trace.begin(), trace.end(), "hangup");
     ASSERT_NE(hangUp, trace.end());
     EXPECT_NE(std::find(hangUp, trace.end(), "file create hotopten.ans"), trace.end());

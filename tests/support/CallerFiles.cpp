@@ -27,4 +27,11 @@ std::string door32Sys(const std::string& commType, const std::string& handle) {
         {commType, handle, "38400", "Board", "1", "Ann Lee", "ann", "10", "45", "1", "1"});
 }
 
+std::string bbsDevDrp(const std::string& kind, const std::string& parameters,
+                      const std::string& charset, const std::string& columns,
+                      const std::string& rows) {
+    return crlfLines({"1.0", kind, parameters, "Ann Lee", "7", columns, rows, "Y", "N", "", "",
+                      charset, "en-US", "Mystic 1.12", "Board", "Sysop", "20", "1", "N"});
+}
+
 }  // namespace ehoardy::test

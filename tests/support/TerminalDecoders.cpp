@@ -16,7 +16,9 @@ DecodedTerminal::DecodedTerminal(remote::CharacterSet characters) : characters_(
 
 void DecodedTerminal::character(std::string_view bytes, size_t& at) {
     auto first = static_cast<unsigned char>(bytes[at++]);
-    if (characters_ == remote::CharacterSet::codePage437 || first < 0x80) {
+    if (characters_ == remote::CharacterSet::ascii && first >= 0x80)
+        fault("a byte above 127 in ASCII: " + std::to_string(first));
+    if (characters_ != remote::CharacterSet::utf8 || first < 0x80) {
         if (first < 32 || first == 127) fault("raw control code " + std::to_string(first));
         put(first);
         return;
@@ -237,7 +239,7 @@ void AvatarTerminal::apply(std::string_view bytes) {
             int count = static_cast<unsigned char>(bytes[at + 2]);
             at += 3;
             if (code < 32 || code == 127 ||
-                (characters_ == remote::CharacterSet::utf8 && code >= 128))
+                (characters_ != remote::CharacterSet::codePage437 && code >= 128))
                 fault("repeat of " + std::to_string(code));
             for (int i = 0; i < count; ++i)
                 put(code);

@@ -46,6 +46,17 @@ void TmuxTerminal::keys(const std::string& keys, bool literally) {
     tmux(std::string("send-keys ") + (literally ? "-l " : "") + shellQuoted(keys));
 }
 
+std::string TmuxTerminal::paneFormat(const std::string& format) {
+    std::string shown = tmux("display-message -p " + shellQuoted(format));
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r'))
+        shown.pop_back();
+    return shown;
+}
+
+void TmuxTerminal::resize(int columns, int rows) {
+    tmux("resize-window -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 std::string TmuxTerminal::screen() {
     return tmux("capture-pane -p");
 }

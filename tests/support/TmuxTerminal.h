@@ -41,6 +41,11 @@ class TmuxTerminal {
                             std::chrono::milliseconds limit = std::chrono::seconds(20));
     // The process of the pane (the command, which execs the program it runs).
     int panePid();
+    // A format of the pane as tmux shows it (`#{mouse_sgr_flag}`: whether the program in it
+    // asked for the mouse's reports in SGR form).
+    std::string paneFormat(const std::string& format);
+    // The window made `columns` by `rows`, as a caller resizing the terminal does.
+    void resize(int columns, int rows);
     // Closes the pane as a hang-up does: its processes get SIGHUP and the terminal goes.
     void killPane();
 

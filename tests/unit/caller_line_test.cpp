@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/line/CallerLine.h"
@@ -117,6 +119,27 @@ TEST(TerminalLine, BytesBothWaysOnATerminal) {
     EXPECT_FALSE(line.dropped());
 }
 
+// The terminal's window as the terminal has it at each look; a pipe has none.
+TEST(TerminalLine, TheWindowOfTheTerminal) {
+    PseudoTerminal pty;
+    TerminalLine line(pty.slave, pty.slave);
+    auto resize = [&](unsigned short columns, unsigned short rows) {
+        winsize window{};
+        window.ws_col = columns;
+        window.ws_row = rows;
+        ASSERT_EQ(ioctl(pty.master, TIOCSWINSZ, &window), 0);
+    };
+    resize(70, 20);
+    EXPECT_EQ(line.terminalSize(), (TerminalSize{70, 20}));
+    resize(132, 37);
+    EXPECT_EQ(line.terminalSize(), (TerminalSize{132, 37}));
+    resize(0, 0);
+    EXPECT_EQ(line.terminalSize(), std::nullopt);
+    DescriptorPair pipe = test::makePipe();
+    TerminalLine piped(pipe.first, pipe.second);
+    EXPECT_EQ(piped.terminalSize(), std::nullopt);
+}
+
 TEST(TerminalLine, TerminalHangUpSeenAtOnce) {
     PseudoTerminal pty;
     TerminalLine line(pty.slave, pty.slave);
@@ -216,13 +239,21 @@ TEST(DescriptorLine, ASlowLineThatKeepsTakingIsNotDropped) {
 TEST(SocketLine, TelnetOnASocketPair) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first);
-    EXPECT_EQ(readUpTo(pair.second, 9),
-              bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary}));
-    // The client agrees to our echo, offers its window size, sends it, and types.
-    writeAll(pair.second, bytesOf({'a', iac, doCommand, echo, 'b', iac, will, 31, iac, sb, 31,
-                                   0,   80,  0,         24,   iac, se,  '\r', 0,  iac, iac}));
+    EXPECT_EQ(readUpTo(pair.second, 12), bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac,
+                                                  will, binary, iac, doCommand, naws}));
+    EXPECT_EQ(line.terminalSize(), std::nullopt);
+    // The client agrees to our echo, offers its window size as asked, sends it, and types.
+    writeAll(pair.second, bytesOf({'a', iac, doCommand, echo, 'b', iac, will, naws, iac, sb, naws,
+                                   0,   80,  0,         24,   iac, se,  '\r', 0,    iac, iac}));
     EXPECT_EQ(readLine(line, 5), bytesOf({'a', 'b', '\r', 0, 255}));
-    EXPECT_EQ(readUpTo(pair.second, 3), bytesOf({iac, dont, 31}));
+    EXPECT_EQ(line.terminalSize(), (TerminalSize{80, 24}));
+    // The window changes: the next report counts.
+    writeAll(pair.second, bytesOf({iac, sb, naws, 0, 70, 0, 20, iac, se, 'c'}));
+    EXPECT_EQ(readLine(line, 1), "c");
+    EXPECT_EQ(line.terminalSize(), (TerminalSize{70, 20}));
+    // Agreement to what was asked is not answered: the next bytes are the screen's.
+    line.write("ok");
+    EXPECT_EQ(readUpTo(pair.second, 2), "ok");
     EXPECT_TRUE(line.telnet().weDo(echo));
     line.write(bytesOf({'x', 255, '\r'}));
     EXPECT_EQ(readUpTo(pair.second, 5), bytesOf({'x', 255, 255, '\r', 0}));
@@ -233,7 +264,7 @@ TEST(SocketLine, TelnetOnASocketPair) {
 TEST(SocketLine, AnUnendedSubnegotiationGivesNoKeys) {
     DescriptorPair pair = test::makeSocketPair();
     SocketLine line(pair.first);
-    readUpTo(pair.second, 9);
+    readUpTo(pair.second, 12);
     // A window size that never ends, full of the menu's quit key.
     writeAll(pair.second, bytesOf({iac, sb, 31}) + std::string(4000, '4'));
     EXPECT_EQ(readLine(line, 1, 300), "");
@@ -261,7 +292,7 @@ TEST(SocketLine, LoopbackTcpConnection) {
     ASSERT_TRUE(isConnectedStreamSocket(tcp.first));
     auto line = openCallerLine(tcp.first);
     ASSERT_NE(dynamic_cast<SocketLine*>(line.get()), nullptr);
-    EXPECT_EQ(readUpTo(tcp.second, 9).size(), 9u);
+    EXPECT_EQ(readUpTo(tcp.second, 12).size(), 12u);
     // Negotiation split over two sends, keys between.
     writeAll(tcp.second, bytesOf({'1', iac, doCommand}));
     EXPECT_EQ(readLine(*line, 1), "1");
@@ -306,6 +337,48 @@ TEST(CallerLine, OnlyAConnectedStreamSocketOfThisProcessIsTheCallersSocket) {
         else
             EXPECT_NE(dynamic_cast<TerminalLine*>(line.get()), nullptr)
                 << c.name << ": standard input and output";
+    }
+}
+
+// HOARDY_LINE: the sysop's word on which line the caller is on, for a board that passes a live
+// socket and runs the door on a terminal at once.
+TEST(CallerLine, TheSysopsChoiceOfLine) {
+    struct Named {
+        const char* setting;
+        std::optional<LineChoice> choice;
+    };
+    const Named names[] = {
+        {"", LineChoice::byHandle},        {"stdio", LineChoice::standardIo},
+        {"STDIO", LineChoice::standardIo}, {"socket", LineChoice::socket},
+        {"Socket", LineChoice::socket},    {"tcp", std::nullopt},
+        {"stdio ", std::nullopt},          {"telnet", std::nullopt},
+    };
+    for (const Named& n : names)
+        EXPECT_EQ(lineChoiceNamed(n.setting), n.choice) << "'" << n.setting << "'";
+
+    DescriptorPair pair = test::makeSocketPair();
+    DescriptorPair pipe = test::makePipe();
+    struct Case {
+        const char* name;
+        int handle;
+        LineChoice choice;
+        const char* line;  // "socket", "standard" or "none"
+    };
+    const Case cases[] = {
+        {"a socket by its handle", pair.first, LineChoice::byHandle, "socket"},
+        {"a socket, standard I/O chosen", pair.first, LineChoice::standardIo, "standard"},
+        {"a socket, the socket chosen", pair.first, LineChoice::socket, "socket"},
+        {"a pipe, the socket chosen: no line", pipe.first, LineChoice::socket, "none"},
+        {"no handle, the socket chosen: no line", -1, LineChoice::socket, "none"},
+        {"no handle, standard I/O chosen", -1, LineChoice::standardIo, "standard"},
+    };
+    for (const Case& c : cases) {
+        auto line = openCallerLine(c.handle, c.choice);
+        std::string got = !line                                              ? "none"
+                          : dynamic_cast<SocketLine*>(line.get()) != nullptr ? "socket"
+                                                                             : "standard";
+        EXPECT_EQ(got, c.line) << c.name;
+        EXPECT_EQ(callerOnSocket(c.handle, c.choice), std::string(c.line) == "socket") << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shared/CodePage437.h"
+#include "shared/Utf8.h"
 
 namespace ehoardy::remote {
 namespace {
@@ -50,6 +51,91 @@ TEST(CodePage437, WholeTextsInUtf8) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(utf8FromCodePage437(c.bytes), c.utf8) << c.bytes;
+}
+
+// Every printable code reads back from its character; the graphic forms of the control codes
+// and characters the code page lacks have no code.
+TEST(CodePage437, CodesOfCharacters) {
+    for (int code = 32; code < 256; ++code) {
+        if (code == 127) continue;
+        EXPECT_EQ(codePage437Of(unicodeOf(static_cast<uint8_t>(code))), code) << code;
+    }
+    for (char32_t none : {char32_t{0x263A}, char32_t{0x2302}, char32_t{0x20AC}, char32_t{0x1F600},
+                          char32_t{0x7F}, char32_t{0x1B}})
+        EXPECT_FALSE(codePage437Of(none)) << static_cast<uint32_t>(none);
+}
+
+// Strict UTF-8: each character in its shortest form, nothing cut short or out of range.
+TEST(CodePage437, Utf8ReadStrictly) {
+    struct Case {
+        std::string bytes;
+        std::optional<std::u32string> characters;
+    };
+    const Case cases[] = {
+        {"", U""},
+        {"Ann", U"Ann"},
+        {"J\xc3\xbcrgen", U"J\u00fcrgen"},
+        {"\xe2\x94\x80\xf0\x9f\x98\x80", U"\u2500\U0001F600"},
+        {"\xf4\x8f\xbf\xbf", U"\U0010FFFF"},
+        {"\xff", std::nullopt},
+        {"\x80", std::nullopt},  // a continuation byte alone
+        {"\xc3", std::nullopt},  // cut short
+        {"\xc3"
+         "A",
+         std::nullopt},                          // broken off
+        {"\xc0\x80", std::nullopt},              // an overlong NUL
+        {"\xe0\x80\xaf", std::nullopt},          // an overlong slash
+        {"\xf0\x82\x82\xac", std::nullopt},      // an overlong euro sign
+        {"\xed\xa0\x80", std::nullopt},          // a surrogate
+        {"\xf4\x90\x80\x80", std::nullopt},      // past U+10FFFF
+        {"\xf8\x88\x80\x80\x80", std::nullopt},  // five bytes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeUtf8(c.bytes), c.characters) << c.bytes;
+}
+
+TEST(CodePage437, TextsFromUtf8) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::string> codes;
+    };
+    const Case cases[] = {
+        {"Jane Doe", "Jane Doe"},
+        {"J\xc3\xbcrgen \xc3\x85s", "J\x81rgen \x8fs"},
+        {"\xe2\x95\x94\xe2\x95\x90\xe2\x95\x97", "\xc9\xcd\xbb"},
+        {"\xe2\x82\xac"
+         "5 \xf0\x9f\x98\x80",
+         "?5 ?"},                    // no euro sign, no emoji
+        {"a\x1b[2Jb", "a\x1b[2Jb"},  // control characters kept for the fields to blank
+        {"Example \xff User", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codePage437FromUtf8(c.utf8), c.codes) << c.utf8;
+}
+
+// Every code has a printable 7-bit look-alike: the frames' lines and corners, the blocks, the
+// dice's pips, the letters with marks.
+TEST(CodePage437, AsciiLookAlikes) {
+    for (int code = 0; code < 256; ++code) {
+        uint8_t ascii = asciiOf(static_cast<uint8_t>(code));
+        EXPECT_GE(ascii, 32) << code;
+        EXPECT_LT(ascii, 127) << code;
+        if (code >= 32 && code < 127) {
+            EXPECT_EQ(ascii, code);
+        }
+    }
+    struct Case {
+        int code;
+        char ascii;
+    };
+    const Case cases[] = {
+        {254, 'o'}, {249, '.'}, {196, '-'}, {205, '-'}, {179, '|'}, {186, '|'}, {218, '+'},
+        {201, '+'}, {188, '+'}, {197, '+'}, {206, '+'}, {219, '#'}, {220, '#'}, {176, '#'},
+        {130, 'e'}, {129, 'u'}, {142, 'A'}, {164, 'n'}, {16, '>'},  {17, '<'},  {7, '.'},
+        {0, ' '},   {127, '^'}, {255, ' '}, {156, 'L'}, {241, '+'},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(asciiOf(static_cast<uint8_t>(c.code)), c.ascii) << c.code;
 }
 
 TEST(CodePage437, ControlCodesGoAsPrintableLookAlikes) {

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "look/ScreenTexts.h"
+#include "remote/BoardClicks.h"
 #include "remote/DieFaces.h"
 #include "remote/PlainText.h"
 #include "remote/RemoteFrontEnd.h"
@@ -56,7 +58,7 @@ const Setting codeSettings[] = {
 // A front-end with its caller: every send is applied to a strict terminal (for the codes)
 // and kept; the trace goes to a file of a temporary folder.
 struct Caller {
-    explicit Caller(const Setting& s) : setting(s) {
+    explicit Caller(const Setting& s, CallerLineTerminal line = {}) : setting(s) {
         trace.open(folder.file("trace.txt").string());
         if (s.terminal == Terminal::ansi)
             terminal = std::make_unique<test::AnsiTerminal>(s.characters);
@@ -65,7 +67,7 @@ struct Caller {
         if (terminal) terminal->screen().fill(1, 1, 25, 80, '#', 5, 1);
         frontEnd = makeRemoteFrontEnd(
             {s.terminal, s.characters},
-            [this](std::string_view bytes) { sends.emplace_back(bytes); }, trace);
+            [this](std::string_view bytes) { sends.emplace_back(bytes); }, trace, std::move(line));
     }
 
     session::Board& board() { return frontEnd->parts().board; }
@@ -83,16 +85,19 @@ struct Caller {
             terminal->apply(bytes);
             for (const auto& fault : terminal->faults())
                 ADD_FAILURE() << setting.name << " " << context << ": " << fault;
-            EXPECT_EQ(difference(), "") << setting.name << " " << context;
+            // A notice of the screen's size stands over row 1 until the screen is sent whole
+            // (the test says when it draws a whole screen: `noticeShown` false).
+            if (bytes.find("This game needs") != std::string::npos) noticeShown = true;
+            EXPECT_EQ(difference(noticeShown ? 2 : 1), "") << setting.name << " " << context;
             EXPECT_LE(terminal->lowestRow(), 24) << setting.name << " " << context;
         }
         return bytes;
     }
 
     // Empty when the terminal shows the screen drawn, else the first cell that differs.
-    std::string difference() const {
+    std::string difference(int firstRow = 1) const {
         TerminalEncoder forms(Emulation::ansi, setting.characters);
-        for (int row = 1; row <= 25; ++row)
+        for (int row = firstRow; row <= 25; ++row)
             for (int column = 1; column <= 80; ++column) {
                 if (row == 25 && column == 80) continue;
                 Cell want = forms.sentForm(frontEnd->screen().at(row, column));
@@ -129,6 +134,7 @@ struct Caller {
     std::unique_ptr<test::DecodedTerminal> terminal;
     std::vector<std::string> sends;
     std::string everything;  // every byte sent
+    bool noticeShown = false;
     std::unique_ptr<RemoteFrontEnd> frontEnd;
 };
 
@@ -817,6 +823,139 @@ TEST(PlainText, DiceAndLineBytes) {
         EXPECT_EQ(test::shownBytes(bytes), test::shownBytes(l.bytes)) << l.line;
         for (char c : bytes.substr(0, bytes.size() - 2))
             EXPECT_GE(static_cast<uint8_t>(c), 32) << test::shownBytes(l.line);
+    }
+}
+
+// A click's meaning on the caller's board: the key help's words of rows 13 to 15 where the look
+// puts them, the delay's arrows, a die's face; nothing between them.
+TEST(BoardClicks, TheKeyHelpsWordsTheArrowsAndTheDice) {
+    struct Case {
+        int row, column;
+        std::optional<std::string> key;
+        std::optional<rules::Place> die;
+    };
+    const Case cases[] = {
+        {13, 10, "\r", {}},
+        {13, 21, "\r", {}},
+        {13, 22, {}, {}},
+        {13, 23, "A", {}},
+        {13, 27, "A", {}},
+        {13, 28, {}, {}},
+        {14, 10, "E", {}},
+        {14, 17, "E", {}},
+        {14, 18, {}, {}},
+        {14, 22, "H", {}},
+        {14, 27, "H", {}},
+        {15, 10, "R", {}},
+        {15, 17, "R", {}},
+        {15, 18, {}, {}},
+        {15, 19, "Q", {}},
+        {15, 24, "Q", {}},
+        {15, 3, {}, {}},
+        {16, 3, {}, {}},
+        {18, 18, {}, {}},
+        {21, 67, "<", {}},
+        {21, 73, ">", {}},
+        {21, 68, {}, {}},
+        {7, 39, {}, rules::Place{1, 1}},
+        {9, 45, {}, rules::Place{1, 1}},
+        {10, 39, {}, {}},
+        {8, 46, {}, {}},
+        {11, 51, {}, rules::Place{2, 2}},
+        {17, 69, {}, rules::Place{3, 3}},
+        {15, 63, {}, rules::Place{3, 3}},
+        {1, 1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        rules::Click click = clickAt(c.row, c.column);
+        std::string where = std::to_string(c.row) + "," + std::to_string(c.column);
+        EXPECT_EQ(click.areaKey, c.key) << where;
+        EXPECT_EQ(click.die.has_value(), c.die.has_value()) << where;
+        if (click.die && c.die) {
+            EXPECT_EQ(click.die->row, c.die->row) << where;
+            EXPECT_EQ(click.die->column, c.die->column) << where;
+        }
+    }
+}
+
+// The terminal's mouse as the pointer: there once the line gives one, off at a game's start
+// until the caller has switched its reports on, switched by Alt+M, a click by its cell.
+TEST(RemotePointer, TheTerminalsMouse) {
+    bool on = false;
+    std::vector<bool> switches;
+    platform::MouseReading at{8, 42, 1};
+    TerminalMouseLine line;
+    line.read = [&] { return at; };
+    line.switchReports = [&](bool to) {
+        switches.push_back(to);
+        on = to;
+    };
+    line.reportsOn = [&] { return on; };
+    RemotePointer pointer(line);
+    EXPECT_TRUE(pointer.reset());
+    EXPECT_FALSE(pointer.onAtStart());
+    pointer.switched(true);
+    EXPECT_TRUE(pointer.onAtStart());  // switched on in an earlier game, it stays on
+    session::PointerReading reading = pointer.read();
+    EXPECT_EQ(reading.buttons, 1);
+    ASSERT_TRUE(reading.click.die.has_value());
+    EXPECT_EQ(reading.click.die->column, 1);
+    at = {15, 12, 0};
+    EXPECT_EQ(pointer.read().click.areaKey, "R");
+    pointer.switched(false);
+    EXPECT_EQ(switches, (std::vector<bool>{true, false}));
+    // A terminal of plain text has no cells to click: no pointer, whatever the line gives.
+    Caller plain({Terminal::plain, CharacterSet::codePage437, "plain"},
+                 CallerLineTerminal{line, nullptr});
+    EXPECT_FALSE(plain.frontEnd->parts().pointer.reset());
+    Caller ansi({Terminal::ansi, CharacterSet::codePage437, "ANSI"},
+                CallerLineTerminal{line, nullptr});
+    EXPECT_TRUE(ansi.frontEnd->parts().pointer.reset());
+}
+
+// A terminal smaller than 80 by 24 is told so in one line at the top, at each whole screen and
+// each change of its size; one of the game's size, or of no size known, is told nothing.
+TEST_F(RemoteFrontEndTest, ASmallTerminalIsToldTheSizeTheGameNeeds) {
+    std::optional<platform::line::TerminalSize> size = platform::line::TerminalSize{70, 20};
+    const std::string notice = "This game needs 80x24; your screen is 70x20.";
+    for (const Setting& setting :
+         {codeSettings[0], codeSettings[2],
+          Setting{Terminal::plain, CharacterSet::codePage437, "plain text"}}) {
+        size = platform::line::TerminalSize{70, 20};
+        Caller c(setting, CallerLineTerminal{{}, [&] { return size; }});
+        drawBoard(c, firstFaces);
+        std::string whole = c.flush("a small screen");
+        EXPECT_NE(whole.find(notice), std::string::npos) << setting.name;
+        if (c.terminal) {
+            EXPECT_EQ(c.shownRow(1, 1, notice.size()), notice) << setting.name;
+            EXPECT_EQ(c.shown().at(1, static_cast<int>(notice.size()) + 1).code, ' ');
+        }
+        // Told once: a roll's update says nothing more and leaves the notice where it is.
+        roll(c, rolledFaces);
+        EXPECT_EQ(c.flush("a roll").find(notice), std::string::npos) << setting.name;
+        if (c.terminal) {
+            EXPECT_EQ(c.shownRow(1, 1, notice.size()), notice) << setting.name;
+        }
+        // The caller's "R": told again.
+        c.noticeShown = false;
+        drawBoard(c, rolledFaces);
+        EXPECT_NE(c.flush("redraw").find(notice), std::string::npos) << setting.name;
+        // The window made larger, then smaller again at once.
+        size = platform::line::TerminalSize{80, 24};
+        EXPECT_EQ(c.flush("80x24").find("This game needs"), std::string::npos) << setting.name;
+        c.noticeShown = false;
+        drawBoard(c, rolledFaces);
+        EXPECT_EQ(c.flush("80x24 redraw").find("This game needs"), std::string::npos);
+        size = platform::line::TerminalSize{132, 20};
+        EXPECT_NE(c.flush("132x20").find("This game needs 80x24; your screen is 132x20."),
+                  std::string::npos)
+            << setting.name;
+        size = std::nullopt;
+        c.noticeShown = false;
+        drawBoard(c, firstFaces);
+        EXPECT_EQ(c.flush("no size").find("This game needs"), std::string::npos) << setting.name;
+        auto lines = c.traceLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "console " + notice), 2) << setting.name;
     }
 }
 

@@ -2,6 +2,7 @@
 // answer loop between two ends, 255 and CR on the way out.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ TEST(TelnetFilter, TakesCommandsOutOfTheDataAndAnswersThem) {
         {"DO ECHO accepted", bytesOf({iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
         {"DO SGA accepted", bytesOf({iac, doCommand, suppressGoAhead}), "",
          bytesOf({iac, will, suppressGoAhead})},
-        {"DO of an unknown option refused", bytesOf({iac, doCommand, 31}), "",
-         bytesOf({iac, wont, 31})},
+        {"DO of an unknown option refused", bytesOf({iac, doCommand, 39}), "",
+         bytesOf({iac, wont, 39})},
+        {"DO NAWS refused: the door has no window of its own", bytesOf({iac, doCommand, naws}), "",
+         bytesOf({iac, wont, naws})},
+        {"WILL NAWS accepted", bytesOf({iac, will, naws}), "", bytesOf({iac, doCommand, naws})},
         {"WILL SGA accepted", bytesOf({iac, will, suppressGoAhead}), "",
          bytesOf({iac, doCommand, suppressGoAhead})},
         {"WILL ECHO refused: the client must not echo", bytesOf({iac, will, echo}), "",
@@ -39,8 +43,8 @@ TEST(TelnetFilter, TakesCommandsOutOfTheDataAndAnswersThem) {
         {"WILL terminal type refused", bytesOf({iac, will, 24}), "", bytesOf({iac, dont, 24})},
         {"DONT and WONT of what is off: nothing", bytesOf({iac, dont, echo, iac, wont, 24}), "",
          ""},
-        {"a refusal is sent once", bytesOf({iac, will, 31, iac, will, 31, iac, doCommand, 5}), "",
-         bytesOf({iac, dont, 31, iac, wont, 5})},
+        {"a refusal is sent once", bytesOf({iac, will, 39, iac, will, 39, iac, doCommand, 5}), "",
+         bytesOf({iac, dont, 39, iac, wont, 5})},
         {"the same request twice is answered once",
          bytesOf({iac, doCommand, echo, iac, doCommand, echo}), "", bytesOf({iac, will, echo})},
         {"on, then off", bytesOf({iac, doCommand, echo, iac, dont, echo}), "",
@@ -74,18 +78,71 @@ TEST(TelnetFilter, CommandSplitOverArrivals) {
 
 TEST(TelnetFilter, OpeningAsksOnceAndTheClientsAgreementIsNotAnswered) {
     TelnetFilter filter;
-    EXPECT_EQ(
-        shownBytes(filter.opening()),
-        shownBytes(bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary})));
+    EXPECT_EQ(shownBytes(filter.opening()),
+              shownBytes(bytesOf({iac, will, echo, iac, will, suppressGoAhead, iac, will, binary,
+                                  iac, doCommand, naws})));
     EXPECT_EQ(filter.opening(), "");
     std::string data, answers;
-    filter.receive(
-        bytesOf({iac, doCommand, echo, iac, doCommand, suppressGoAhead, iac, dont, binary}), data,
-        answers);
+    filter.receive(bytesOf({iac, doCommand, echo, iac, doCommand, suppressGoAhead, iac, dont,
+                            binary, iac, will, naws}),
+                   data, answers);
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(filter.weDo(echo));
     EXPECT_TRUE(filter.weDo(suppressGoAhead));
     EXPECT_FALSE(filter.weDo(binary));
+    EXPECT_TRUE(filter.theyDo(naws));
+}
+
+// NAWS: the client's window in four bytes after IAC SB NAWS (a 255 doubled), at once and at
+// every change; the last whole report counts, none of it is data.
+TEST(TelnetFilter, TheWindowsSizeFromNaws) {
+    auto report = [](int columns, int rows) {
+        std::vector<int> bytes = {iac, sb, naws};
+        for (int side : {columns, rows})
+            for (int part : {side >> 8, side & 0xFF}) {
+                bytes.push_back(part);
+                if (part == iac) bytes.push_back(iac);
+            }
+        bytes.insert(bytes.end(), {iac, se});
+        std::string text;
+        for (int b : bytes)
+            text += static_cast<char>(b);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string raw;
+        std::optional<TerminalSize> size;
+        std::string data;
+    };
+    const Case cases[] = {
+        {"80 by 24", bytesOf({iac, will, naws}) + report(80, 24), TerminalSize{80, 24}, ""},
+        {"70 by 20, then 80 by 24, keys between", report(70, 20) + "x" + report(80, 24) + "y",
+         TerminalSize{80, 24}, "xy"},
+        {"a side of 255 is doubled", report(255, 511), TerminalSize{255, 511}, ""},
+        {"wide", report(300, 100), TerminalSize{300, 100}, ""},
+        {"no report", "abc", std::nullopt, "abc"},
+        {"a side of 0 is none known", report(80, 24) + report(0, 24), std::nullopt, ""},
+        {"too short", bytesOf({iac, sb, naws, 0, 80, 0, iac, se}), std::nullopt, ""},
+        {"too long", bytesOf({iac, sb, naws, 0, 80, 0, 24, 0, iac, se}), std::nullopt, ""},
+        {"broken off by another command, then a whole one",
+         bytesOf({iac, sb, naws, 0, 80, iac, 241}) + "k" + report(90, 30), TerminalSize{90, 30},
+         "k"},
+        {"another option's subnegotiation is no size",
+         bytesOf({iac, sb, 24, 0, 80, 0, 24, iac, se}), std::nullopt, ""},
+        {"switched off", report(80, 24) + bytesOf({iac, wont, naws}), std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        for (size_t cut = 0; cut <= c.raw.size(); ++cut) {
+            TelnetFilter filter;
+            filter.opening();
+            std::string data, answers;
+            filter.receive(c.raw.substr(0, cut), data, answers);
+            filter.receive(c.raw.substr(cut), data, answers);
+            EXPECT_EQ(filter.windowSize(), c.size) << c.what << ", cut " << cut;
+            EXPECT_EQ(data, c.data) << c.what << ", cut " << cut;
+        }
+    }
 }
 
 TEST(TelnetFilter, TwoEndsThatAnswerEachOtherFallQuiet) {

@@ -11,6 +11,7 @@
 
 #include "remote/TerminalEncoder.h"
 #include "rules/TerminalCodes.h"
+#include "shared/CodePage437.h"
 #include "support/ByteText.h"
 #include "support/TerminalDecoders.h"
 
@@ -33,6 +34,8 @@ const Setting settings[] = {
     {Emulation::ansi, CharacterSet::utf8, "ANSI, UTF-8"},
     {Emulation::avatar, CharacterSet::codePage437, "AVATAR, code page 437"},
     {Emulation::avatar, CharacterSet::utf8, "AVATAR, UTF-8"},
+    {Emulation::ansi, CharacterSet::ascii, "ANSI, ASCII"},
+    {Emulation::avatar, CharacterSet::ascii, "AVATAR, ASCII"},
 };
 
 // Empty when the terminal shows the screen wanted (the last cell is never sent), else the
@@ -224,6 +227,27 @@ TEST(TerminalEncoder, EveryCodeArrivesAsItsGlyphAndNoControlCodeGoesRaw) {
             EXPECT_EQ(caller.terminal->screen().at(1 + code / 64, 1 + code % 64).code, code)
                 << setting.name << ": code " << code;
         }
+    }
+}
+
+// ASCII: every code of the screen as its 7-bit look-alike, no byte above 127 on the line.
+TEST(TerminalEncoder, AsciiSendsSevenBitsAlone) {
+    for (const auto& setting : settings) {
+        if (setting.characters != CharacterSet::ascii) continue;
+        Caller caller(setting);
+        CellScreen wanted;
+        for (int code = 0; code < 256; ++code)
+            wanted.set(1 + code / 64, 1 + code % 64,
+                       Cell{static_cast<uint8_t>(code), static_cast<uint8_t>(code % 16), 0});
+        std::string bytes = caller.send(wanted);
+        for (char c : bytes)
+            EXPECT_LT(static_cast<unsigned char>(c), 128) << setting.name;
+        for (int code = 0; code < 256; ++code)
+            EXPECT_EQ(caller.terminal->screen().at(1 + code / 64, 1 + code % 64).code,
+                      code == 0 ? ' ' : asciiOf(static_cast<uint8_t>(code)))
+                << setting.name << ": code " << code;
+        std::string notice = caller.encoder.notice(24, "Waiting \xcd\xfe\x07");
+        EXPECT_EQ(notice.substr(notice.size() - 11), "Waiting -o.") << setting.name;
     }
 }
 

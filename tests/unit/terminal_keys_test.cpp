@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/line/LineKeyboard.h"
 #include "platform/line/TerminalKeys.h"
+#include "platform/line/TerminalMouse.h"
 
 namespace ehoardy::platform::line {
 namespace {
@@ -210,6 +212,123 @@ TEST(TerminalKeys, EndlessParametersAreDropped) {
     EXPECT_EQ(keys.next(0), std::nullopt);
     keys.add("x", 0);
     EXPECT_EQ(keys.next(0), "x");
+}
+
+// What the bytes give once the input has ended: the keys, and the mouse's reports as text
+// (P press, R release, M motion, W wheel; the button; the column and row).
+struct Decoded {
+    std::string keys;
+    std::string reports;
+};
+
+std::string reportText(const MouseReport& r) {
+    const char* kinds = "PRMW";
+    return std::string(1, kinds[static_cast<int>(r.kind)]) + std::to_string(r.button) + "@" +
+           std::to_string(r.column) + "," + std::to_string(r.row) + " ";
+}
+
+Decoded decoded(const std::string& bytes, size_t cut = std::string::npos) {
+    TerminalKeys keys(100);
+    std::vector<std::string> got;
+    Decoded d;
+    auto take = [&] {
+        while (auto key = keys.next(0))
+            got.push_back(*key);
+        while (auto report = keys.nextMouseReport())
+            d.reports += reportText(*report);
+    };
+    if (cut == std::string::npos) cut = bytes.size();
+    keys.add(bytes.substr(0, cut), 0);
+    take();
+    keys.add(bytes.substr(cut), 0);
+    keys.endOfInput();
+    take();
+    d.keys = shown(got);
+    return d;
+}
+
+// xterm's button-event mode with SGR coordinates (ESC [ < b ; x ; y M, m for the release), and
+// the older three bytes for terminals that know the mode but not SGR: reports, never keys.
+TEST(TerminalKeys, MouseReportsAreNoKeys) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> keys;
+        std::string reports;
+    };
+    const Case cases[] = {
+        {"\x1b[<0;42;7M\x1b[<0;42;7m", {}, "P0@42,7 R0@42,7 "},
+        {"a\x1b[<2;1;1Mb\x1b[<2;1;1mc", {"a", "b", "c"}, "P2@1,1 R2@1,1 "},
+        {"\x1b[<1;300;100M", {}, "P1@300,100 "},
+        // Held and dragged (32 added), with Shift, Alt or Ctrl (4, 8, 16); the wheel (64).
+        {"\x1b[<32;43;7M\x1b[<4;2;2M\x1b[<24;3;3m", {}, "M0@43,7 P0@2,2 R0@3,3 "},
+        {"\x1b[<64;10;5M\x1b[<65;10;5M", {}, "W0@10,5 W1@10,5 "},
+        // The older form: each byte 32 more than its value; 3 a release of every button.
+        {"\x1b[M !\"\x1b[M#!\"x", {"x"}, "P0@1,2 R-1@1,2 "},
+        {"\x1b[M\"\xff\xff", {}, "P2@223,223 "},
+        // Broken SGR reports are dropped whole, with no key of their bytes.
+        {"\x1b[<0;42M\x1b[<0;42;7;1Mq\x1b[<;1;1M", {"q"}, ""},
+        // Cursor keys beside them keep their meaning.
+        {"\x1b[A\x1b[<0;5;5M\x1b[D", {ext(72), ext(75)}, "P0@5,5 "},
+    };
+    for (const Case& c : cases) {
+        for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            Decoded d = decoded(c.bytes, cut);
+            EXPECT_EQ(d.keys, shown(c.keys)) << shown({c.bytes}) << " cut " << cut;
+            EXPECT_EQ(d.reports, c.reports) << shown({c.bytes}) << " cut " << cut;
+        }
+    }
+}
+
+// The pointer as the reports leave it: place and buttons; a click whose release came before
+// the program's read is still seen held by that read, once.
+TEST(TerminalMouse, TheReportsMoveThePointer) {
+    LineKeyboard keyboard(0);
+    MouseReading start = keyboard.readMouse();
+    EXPECT_EQ(start.buttons, 0);
+    keyboard.add("\x1b[<0;42;7M", 0);
+    MouseReading held = keyboard.readMouse();
+    EXPECT_EQ(held.horizontal, 42);
+    EXPECT_EQ(held.vertical, 7);
+    EXPECT_EQ(held.buttons, 1);
+    EXPECT_EQ(keyboard.readMouse().buttons, 1);  // still held
+    keyboard.add("\x1b[<32;44;8M\x1b[<0;44;8m", 0);
+    MouseReading released = keyboard.readMouse();
+    EXPECT_EQ(released.buttons, 0);
+    EXPECT_EQ(released.horizontal, 44);
+    // A whole click between two reads: held once, then not.
+    keyboard.add("\x1b[<2;10;3M\x1b[<2;10;3m", 0);
+    EXPECT_EQ(keyboard.readMouse().buttons, 2);
+    EXPECT_EQ(keyboard.readMouse().buttons, 0);
+    // The middle button is 4; the older form's release lets go of all of them.
+    keyboard.add("\x1b[<1;1;1M\x1b[<0;1;1M", 0);
+    EXPECT_EQ(keyboard.readMouse().buttons, 5);
+    keyboard.add("\x1b[M#!!", 0);
+    EXPECT_EQ(keyboard.readMouse().buttons, 0);
+    // The wheel moves nothing; no report goes below row or column 1; keys are keys.
+    keyboard.add("\x1b[<64;70;20Mk\x1b[<35;0;0M", 0);
+    MouseReading last = keyboard.readMouse();
+    EXPECT_EQ(last.horizontal, 1);
+    EXPECT_EQ(last.vertical, 1);
+    EXPECT_EQ(keyboard.take(0), "k");
+    EXPECT_EQ(keyboard.take(0), "");
+}
+
+// A flood of reports keeps the newest ones and no more than the decoder holds.
+TEST(TerminalKeys, AFloodOfMouseReportsIsHeldToItsBound) {
+    TerminalKeys keys(0);
+    std::string flood;
+    for (int n = 1; n <= 1000; ++n)
+        flood += "\x1b[<32;" + std::to_string(n) + ";1M";
+    keys.add(flood, 0);
+    EXPECT_EQ(keys.next(0), std::nullopt);
+    size_t held = 0;
+    MouseReport last;
+    while (auto report = keys.nextMouseReport()) {
+        ++held;
+        last = *report;
+    }
+    EXPECT_EQ(held, TerminalKeys::mostReportsHeld);
+    EXPECT_EQ(last.column, 1000);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 
+#include "platform/EnvironmentVariable.h"
 #include "platform/line/SocketLine.h"
 #include "platform/line/TerminalLine.h"
+#include "shared/Text.h"
 
 namespace ehoardy::platform::line {
 
@@ -26,9 +28,26 @@ bool isConnectedStreamSocket(int handle) {
     return getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
 }
 
-std::unique_ptr<CallerLine> openCallerLine(int socketHandle, int writeBoundMs) {
-    if (isConnectedStreamSocket(socketHandle))
+std::optional<LineChoice> lineChoiceNamed(std::string_view setting) {
+    std::string name = lowerAscii(setting);
+    if (name.empty()) return LineChoice::byHandle;
+    if (name == "stdio") return LineChoice::standardIo;
+    if (name == "socket") return LineChoice::socket;
+    return std::nullopt;
+}
+
+LineChoice lineChoiceFromProcess() {
+    return lineChoiceNamed(environmentVariable(lineChoiceVariable)).value_or(LineChoice::byHandle);
+}
+
+bool callerOnSocket(int handle, LineChoice choice) {
+    return choice != LineChoice::standardIo && isConnectedStreamSocket(handle);
+}
+
+std::unique_ptr<CallerLine> openCallerLine(int socketHandle, LineChoice choice, int writeBoundMs) {
+    if (callerOnSocket(socketHandle, choice))
         return std::make_unique<SocketLine>(socketHandle, writeBoundMs);
+    if (choice == LineChoice::socket) return nullptr;
     return std::make_unique<TerminalLine>(STDIN_FILENO, STDOUT_FILENO, writeBoundMs);
 }
 

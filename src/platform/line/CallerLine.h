@@ -3,8 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/line/TerminalSize.h"
 
 namespace ehoardy::platform::line {
 
@@ -22,6 +25,11 @@ class CallerLine {
     virtual void write(std::string_view bytes) = 0;
     // The caller has gone: the input ended, the line hung up, or a write failed.
     virtual bool dropped() const = 0;
+    // The caller's terminal's size as the line knows it (a telnet client's NAWS, a terminal's
+    // window); nothing when it does not.
+    virtual std::optional<TerminalSize> terminalSize() const { return std::nullopt; }
+    // The descriptor the caller's output is written on; -1 when there is none.
+    virtual int outputDescriptor() const { return -1; }
 };
 
 // How long one write may wait on a line that takes nothing before the line counts as dropped.
@@ -33,10 +41,26 @@ constexpr int defaultWriteBoundMs = 2000;
 // would end the run at once with nothing said.
 bool isConnectedStreamSocket(int handle);
 
-// The socket of `socketHandle` with the telnet protocol when it is a connected stream socket
-// of this process, else standard input and output (standard input in raw mode while it is a
-// terminal).
+// Which line the caller is on, as the sysop's HOARDY_LINE says: by the handle's test (unset or
+// empty), standard input and output (`stdio`), or the socket (`socket`), for boards that pass
+// a live socket and a terminal at once.
+enum class LineChoice { byHandle, standardIo, socket };
+constexpr const char* lineChoiceVariable = "HOARDY_LINE";
+// The choice a setting names, in either case; nothing for any other text.
+std::optional<LineChoice> lineChoiceNamed(std::string_view setting);
+// HOARDY_LINE of the process; byHandle when it names no choice (the remote edition refuses
+// such a setting at its start).
+LineChoice lineChoiceFromProcess();
+// Whether the caller is on the socket `handle`: a connected stream socket of this process,
+// unless the choice is standard I/O.
+bool callerOnSocket(int handle, LineChoice choice);
+
+// The socket of `socketHandle` with the telnet protocol when the caller is on it
+// (`callerOnSocket`), else standard input and output (standard input in raw mode while it is
+// a terminal); nothing when the choice is the socket and `socketHandle` is no connected stream
+// socket.
 std::unique_ptr<CallerLine> openCallerLine(int socketHandle,
+                                           LineChoice choice = LineChoice::byHandle,
                                            int writeBoundMs = defaultWriteBoundMs);
 
 }  // namespace ehoardy::platform::line

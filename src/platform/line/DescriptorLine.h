@@ -24,10 +24,12 @@ class DescriptorLine : public CallerLine {
     bool waitForInput(int waitMs) override;
     void write(std::string_view bytes) override { writeBytes(bytes); }
     bool dropped() const override { return dropped_; }
+    int outputDescriptor() const override { return outputFd_; }
 
   protected:
     std::string readBytes();
     void writeBytes(std::string_view bytes);
+    int outputFd() const { return outputFd_; }
 
   private:
     // How the output descriptor tells what its queue holds.

@@ -24,7 +24,7 @@ int descriptorIn(const char* variable) {
 }  // namespace
 
 void passSocketToRemoteEdition(int handle) {
-    if (!isConnectedStreamSocket(handle)) {
+    if (!callerOnSocket(handle, lineChoiceFromProcess())) {
         unsetenv(socketVariable);
         return;
     }
@@ -36,6 +36,33 @@ void passSocketToRemoteEdition(int handle) {
 
 int socketFromHandOff() {
     return descriptorIn(socketVariable);
+}
+
+void passCallerTerminalToRemoteEdition(const HandedTerminal& terminal) {
+    if (terminal.charset.empty())
+        unsetenv(callerCharsetVariable);
+    else
+        setenv(callerCharsetVariable, terminal.charset.c_str(), 1);
+    if (terminal.columns < 1 || terminal.rows < 1)
+        unsetenv(callerSizeVariable);
+    else
+        setenv(callerSizeVariable,
+               (std::to_string(terminal.columns) + "x" + std::to_string(terminal.rows)).c_str(), 1);
+}
+
+HandedTerminal callerTerminalFromHandOff() {
+    HandedTerminal terminal;
+    terminal.charset = environmentVariable(callerCharsetVariable);
+    std::string size = environmentVariable(callerSizeVariable);
+    size_t x = size.find('x');
+    if (x == std::string::npos) return terminal;
+    auto columns = wholeNumber(std::string_view(size).substr(0, x));
+    auto rows = wholeNumber(std::string_view(size).substr(x + 1));
+    if (columns && rows && *columns >= 1 && *rows >= 1) {
+        terminal.columns = *columns;
+        terminal.rows = *rows;
+    }
+    return terminal;
 }
 
 void releaseHandOffLock() {

@@ -6,6 +6,8 @@ namespace ehoardy::platform::line {
 void LineKeyboard::decode(int64_t nowMs) {
     while (auto key = keys_.next(nowMs))
         if (held_.size() < mostKeysHeld) held_.push_back(std::move(*key));
+    while (auto report = keys_.nextMouseReport())
+        mouse_.apply(*report);
 }
 
 void LineKeyboard::add(std::string_view bytes, int64_t nowMs) {

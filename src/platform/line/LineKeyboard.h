@@ -1,5 +1,6 @@
 // The keyboard of the remote edition: the caller's bytes decoded into keys and kept until the
-// program reads them, as the PC's keyboard buffer kept them.
+// program reads them, as the PC's keyboard buffer kept them; the mouse's reports among them
+// move the terminal's pointer as they are decoded.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/line/TerminalKeys.h"
+#include "platform/line/TerminalMouse.h"
 
 namespace ehoardy::platform::line {
 
@@ -28,12 +30,15 @@ class LineKeyboard {
     bool empty() const { return held_.empty(); }
     // How long a wait on the line may last before a held ESC is decided.
     std::optional<int> msUntilDecided(int64_t nowMs) const { return keys_.msUntilDecided(nowMs); }
+    // The terminal's pointer, as the reports decoded so far left it.
+    MouseReading readMouse() { return mouse_.read(); }
 
   private:
     void decode(int64_t nowMs);
 
     TerminalKeys keys_;
     std::deque<std::string> held_;
+    TerminalMouse mouse_;
 };
 
 }  // namespace ehoardy::platform::line

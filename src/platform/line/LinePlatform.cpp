@@ -1,6 +1,8 @@
 // What both back-ends of the caller's line share.
 #include "platform/line/LinePlatform.h"
 
+#include "platform/line/MouseReports.h"
+
 #include <cerrno>
 
 namespace ehoardy::platform::line {
@@ -42,9 +44,26 @@ void LinePlatform::noteHangUp() {
     trace_.hangup();
 }
 
+void LinePlatform::switchMouseReports(bool on) {
+    if (on == mouseReportsOn_) return;
+    mouseReportsOn_ = on;
+    if (on) {
+        line().write(mouseReportsOnBytes);
+        noteMouseReports(line().outputDescriptor());
+    } else if (line().dropped()) {
+        // The line writes nothing more once it dropped; a terminal whose input ended may
+        // still show what comes, so the switch-off gets one try.
+        switchMouseReportsOffAtOnce();
+    } else {
+        noteMouseReports(-1);
+        line().write(mouseReportsOffBytes);
+    }
+}
+
 void LinePlatform::endOutput() {
     beforeWait();
     if (atEnd_) atEnd_();
+    switchMouseReports(false);
     Platform::endOutput();
 }
 

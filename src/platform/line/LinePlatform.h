@@ -23,6 +23,13 @@ class LinePlatform : private LineStream, public Platform {
 
     // Sends the screen's bytes to the caller.
     void send(std::string_view bytes) { line().write(bytes); }
+    // The terminal's mouse reports on or off (platform/line/MouseReports); a switch to the
+    // state they are in sends nothing. They are switched off again at the end of the run.
+    void switchMouseReports(bool on);
+    bool mouseReportsOn() const { return mouseReportsOn_; }
+    // The caller's terminal's size as the line reports it now (NAWS on a socket, the window of
+    // a terminal); nothing when it does not.
+    std::optional<TerminalSize> callerTerminalSize() const { return line().terminalSize(); }
     // Called before every read of the keys and every wait, so that what was drawn reaches
     // the caller before the program waits for an answer or lets time pass.
     void setBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
@@ -34,8 +41,9 @@ class LinePlatform : private LineStream, public Platform {
     // Keys until Enter, Backspace taking the last one back; nothing once the line dropped.
     std::optional<std::string> readLine() override;
 
+    // No driver: the caller's terminal reports its mouse in the keys' bytes, and `mouseRead`
+    // gives the pointer as those reports left it, in the terminal's rows and columns.
     bool mouseDriverInstalled() override { return false; }
-    MouseReading mouseRead() override { return mouse_.read(); }
     bool setGraphicsMode() override { return true; }
     // The remote edition starts no other program.
     int startProgram(const std::string& path) override;
@@ -55,6 +63,7 @@ class LinePlatform : private LineStream, public Platform {
     std::function<void()> beforeWait_;
     std::function<void()> atEnd_;
     bool hangUpTraced_ = false;
+    bool mouseReportsOn_ = false;
 };
 
 }  // namespace ehoardy::platform::line

@@ -28,6 +28,7 @@ LineEnvironment LineEnvironment::fromProcess() {
     environment.shots = environmentVariable("EHOARDY_SHOTS");
     environment.scriptAt = environmentVariable("EHOARDY_SCRIPT_AT");
     environment.socket = socketFromHandOff();
+    environment.line = environmentVariable(lineChoiceVariable);
     return environment;
 }
 
@@ -39,9 +40,21 @@ LinePlatformChoice makeLinePlatform(const LineEnvironment& environment) {
         choice.error = "EHOARDY_SCRIPT_AT is not a line number";
         return choice;
     }
+    auto lineChoice = lineChoiceNamed(environment.line);
+    if (environment.script.empty() && !lineChoice) {
+        choice.error = "HOARDY_LINE is neither stdio nor socket";
+        return choice;
+    }
     choice.platform = script::choosePlatform<std::unique_ptr<LinePlatform>>(
         environment.script, environment.clock, environment.trace, choice.error,
-        [&] { return std::make_unique<RealLinePlatform>(openCallerLine(environment.socket)); },
+        [&]() -> std::unique_ptr<LinePlatform> {
+            auto line = openCallerLine(environment.socket, *lineChoice);
+            if (!line) {
+                choice.error = "HOARDY_LINE is socket, but no connected socket was handed over";
+                return nullptr;
+            }
+            return std::make_unique<RealLinePlatform>(std::move(line));
+        },
         [&](script::LoadedScript script) {
             return std::make_unique<script::ScriptedLinePlatform>(
                 std::move(script.lines), script.clockStart,

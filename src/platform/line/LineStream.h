@@ -20,6 +20,7 @@ class LineStream {
     LineStream& operator=(const LineStream&) = delete;
 
     CallerLine& line() { return *line_; }
+    const CallerLine& line() const { return *line_; }
     std::FILE* stream() { return stream_; }
 
   private:

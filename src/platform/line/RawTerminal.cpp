@@ -1,6 +1,8 @@
 // Setting the caller's terminal to raw mode and back.
 #include "platform/line/RawTerminal.h"
 
+#include "platform/line/MouseReports.h"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@ std::atomic<int> signalFd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "safe to read in a signal handler");
 
 void restoreAndEnd(int signal) {
+    switchMouseReportsOffAtOnce();
     RawTerminal::restoreAfterSignal();
     // SA_RESETHAND put the default action back: the signal ends the program as it would have.
     std::raise(signal);

@@ -28,7 +28,8 @@ class RawTerminal {
 };
 
 // From now on the signals that end the program without its closing steps (SIGINT, SIGQUIT,
-// SIGABRT) put the terminal's settings back first and then end it as they would have.
+// SIGABRT) switch the terminal's mouse reports off and put the terminal's settings back first
+// and then end it as they would have.
 // SIGHUP and SIGTERM are the caller leaving, which ends the run through its closing steps
 // (platform/Signals).
 void restoreTerminalOnDeadlySignals();

@@ -40,6 +40,11 @@ std::string RealLinePlatform::readKey() {
     return keyboard_.take(steadyMs());
 }
 
+MouseReading RealLinePlatform::mouseRead() {
+    drain();
+    return keyboard_.readMouse();
+}
+
 void RealLinePlatform::waitForEvent(int maxMs) {
     beforeWait();
     drain();

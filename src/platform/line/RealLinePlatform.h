@@ -16,6 +16,9 @@ class RealLinePlatform : public LinePlatform {
 
     ClockReading readClock() override;
     std::string readKey() override;
+    // The pointer as the reports that have arrived leave it: the line is read first, so that a
+    // release that came right after its press is seen before the press is taken again.
+    MouseReading mouseRead() override;
     // Sleeps on the line until bytes arrive, the line drops, a signal comes or `maxMs` pass
     // (less while a lone ESC waits to be decided). Bytes that arrive are taken into the
     // keyboard at once, so that keys typed ahead do not cut later sleeps short.

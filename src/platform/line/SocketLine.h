@@ -14,6 +14,7 @@ class SocketLine : public DescriptorLine {
 
     std::string readAvailable() override;
     void write(std::string_view bytes) override;
+    std::optional<TerminalSize> terminalSize() const override { return telnet_.windowSize(); }
 
     const TelnetFilter& telnet() const { return telnet_; }
 

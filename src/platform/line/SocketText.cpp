@@ -13,7 +13,7 @@ void SocketText::write(std::string_view text) {
     if (handle != socket_) {
         line_.reset();
         socket_ = handle;
-        if (isConnectedStreamSocket(handle))
+        if (callerOnSocket(handle, lineChoiceFromProcess()))
             line_ = std::make_unique<DescriptorLine>(handle, handle, true, defaultWriteBoundMs);
     }
     if (!line_ || line_->dropped()) return;

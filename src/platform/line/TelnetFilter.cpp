@@ -12,8 +12,11 @@ bool weSupport(unsigned char option) {
 }
 
 bool weAccept(unsigned char option) {
-    return option == suppressGoAhead || option == binary;
+    return option == suppressGoAhead || option == binary || option == naws;
 }
+
+// NAWS's four bytes: the width, then the height, each high byte first.
+constexpr size_t windowSizeBytes = 4;
 
 std::string command(unsigned char verb, unsigned char option) {
     return std::string{static_cast<char>(iac), static_cast<char>(verb), static_cast<char>(option)};
@@ -27,6 +30,10 @@ std::string TelnetFilter::opening() {
         if (ours_[option].enabled || ours_[option].asked) continue;
         ours_[option].asked = true;
         out += command(will, option);
+    }
+    if (!theirs_[naws].enabled && !theirs_[naws].asked) {
+        theirs_[naws].asked = true;
+        out += command(doCommand, naws);
     }
     return out;
 }
@@ -58,6 +65,7 @@ void TelnetFilter::onRequest(unsigned char verb, unsigned char option, std::stri
         state.enabled = false;
         answers += command(no, option);
     }
+    if (!mine && option == naws) windowSize_.reset();
 }
 
 void TelnetFilter::onCommand(unsigned char byte, std::string& data) {
@@ -68,7 +76,7 @@ void TelnetFilter::onCommand(unsigned char byte, std::string& data) {
         verb_ = byte;
         state_ = State::option;
     } else if (byte == sb) {
-        state_ = State::subnegotiation;
+        state_ = State::subnegotiationOption;
     } else {
         state_ = State::data;  // NOP, GA, AYT, BRK and the like: nothing to do
     }
@@ -91,21 +99,50 @@ void TelnetFilter::receive(std::string_view raw, std::string& data, std::string&
                 onRequest(verb_, byte, answers);
                 state_ = State::data;
                 break;
+            case State::subnegotiationOption:
+                inWindowSize_ = byte == naws;
+                windowBytes_.clear();
+                state_ = byte == iac ? State::subnegotiationCommand : State::subnegotiation;
+                break;
             // A subnegotiation's bytes are thrown away as they come, however many: none of
-            // them is ever a key, and none is kept.
+            // them is ever a key, and none is kept but NAWS's four.
             case State::subnegotiation:
-                if (byte == iac) state_ = State::subnegotiationCommand;
+                if (byte == iac)
+                    state_ = State::subnegotiationCommand;
+                else
+                    keepWindowByte(c);
                 break;
             case State::subnegotiationCommand:
-                if (byte == se)
+                if (byte == se) {
+                    endSubnegotiation();
                     state_ = State::data;
-                else if (byte == iac)
-                    state_ = State::subnegotiation;  // a 255 of the subnegotiation's own
-                else
+                } else if (byte == iac) {
+                    keepWindowByte(c);  // a 255 of the subnegotiation's own
+                    state_ = State::subnegotiation;
+                } else {
+                    inWindowSize_ = false;
                     onCommand(byte, data);  // broken off by another command: that one counts
+                }
                 break;
         }
     }
+}
+
+void TelnetFilter::keepWindowByte(char byte) {
+    if (inWindowSize_ && windowBytes_.size() <= windowSizeBytes) windowBytes_ += byte;
+}
+
+void TelnetFilter::endSubnegotiation() {
+    if (!inWindowSize_) return;
+    inWindowSize_ = false;
+    if (windowBytes_.size() != windowSizeBytes) return;
+    auto at = [&](size_t n) { return static_cast<unsigned char>(windowBytes_[n]); };
+    TerminalSize size{at(0) * 256 + at(1), at(2) * 256 + at(3)};
+    // 0 is a side the client does not know.
+    if (size.columns > 0 && size.rows > 0)
+        windowSize_ = size;
+    else
+        windowSize_.reset();
 }
 
 std::string TelnetFilter::encode(std::string_view data) const {

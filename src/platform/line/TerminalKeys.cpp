@@ -47,13 +47,51 @@ int scanOf(const KeyOf (&keys)[n], int name) {
 }
 
 // What the front of the bytes held decodes to: `consumed` 0 means the bytes are the start of
-// a sequence that has not arrived whole; a step with no key drops its bytes.
+// a sequence that has not arrived whole; a step with no key drops its bytes (or was a mouse
+// report).
 struct Step {
     size_t consumed = 0;
     std::optional<std::string> key;
     // The sequence's parameters ran past the longest sequence: the rest of them is dropped too.
     bool overlong = false;
+    // The bytes consumed are a mouse report (read by `reportOf`).
+    bool mouse = false;
 };
+
+// The report of a button byte b (as both forms give it, the older one without its 32): its
+// low two bits the button (3 in the older form a release), 32 a motion, 64 the wheel.
+MouseReport mouseReport(int b, int column, int row, bool release) {
+    MouseReport report;
+    report.button = b & 3;
+    report.column = column;
+    report.row = row;
+    if ((b & 64) != 0)
+        report.kind = MouseReport::Kind::wheel;
+    else if ((b & 32) != 0)
+        report.kind = MouseReport::Kind::motion;
+    else if (release || report.button == 3)
+        report.kind = MouseReport::Kind::release;
+    if (report.kind == MouseReport::Kind::release && report.button == 3) report.button = -1;
+    return report;
+}
+
+// The three numbers of an SGR report's parameters ("<0;12;5"); nothing when they are not.
+std::optional<MouseReport> sgrReport(std::string_view parameters, bool release) {
+    int numbers[3] = {0, 0, 0};
+    const char* at = parameters.data() + 1;
+    const char* end = parameters.data() + parameters.size();
+    for (int n = 0; n < 3; ++n) {
+        auto [next, error] = std::from_chars(at, end, numbers[n]);
+        if (error != std::errc{} || numbers[n] < 0) return std::nullopt;
+        at = next;
+        if (n < 2) {
+            if (at == end || *at != ';') return std::nullopt;
+            ++at;
+        }
+    }
+    if (at != end) return std::nullopt;
+    return mouseReport(numbers[0], numbers[1], numbers[2], release);
+}
 
 // Parameter and intermediate bytes of a control sequence.
 bool inSequence(char byte) {
@@ -64,8 +102,23 @@ Step key(size_t consumed, std::string text) {
     return Step{consumed, std::move(text)};
 }
 
-// ESC [ parameters intermediates final. ESC [ [ A to E are the Linux console's F1 to F5.
+// The report of a mouse report's whole bytes (ESC [ M and three bytes, or ESC [ < ... M or m);
+// nothing for SGR parameters that are not three numbers.
+std::optional<MouseReport> reportOf(std::string_view bytes) {
+    if (bytes[2] == 'M') {
+        auto value = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) - 32; };
+        return mouseReport(value(3), value(4), value(5), false);
+    }
+    return sgrReport(bytes.substr(2, bytes.size() - 3), bytes.back() == 'm');
+}
+
+// ESC [ parameters intermediates final. ESC [ [ A to E are the Linux console's F1 to F5; ESC [ M
+// and three bytes the older mouse report, ESC [ < ... M or m the SGR one.
 Step controlSequence(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes[2] == 'M') {
+        if (bytes.size() < 6) return {};
+        return Step{6, std::nullopt, false, true};
+    }
     if (bytes.size() >= 3 && bytes[2] == '[') {
         if (bytes.size() < 4) return {};
         if (bytes[3] >= 'A' && bytes[3] <= 'E') return key(4, extended(59 + (bytes[3] - 'A')));
@@ -84,6 +137,8 @@ Step controlSequence(std::string_view bytes) {
     char final = bytes[at];
     if (final < 0x40 || final > 0x7E) return Step{at, std::nullopt};  // broken off: dropped
     std::string_view parameters = bytes.substr(2, parametersEnd - 2);
+    if (!parameters.empty() && parameters[0] == '<' && (final == 'M' || final == 'm'))
+        return Step{at + 1, std::nullopt, false, true};
     if (final == '~') {
         int number = 0;
         std::from_chars(parameters.data(), parameters.data() + parameters.size(), number);
@@ -176,9 +231,22 @@ std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
         afterCr_ = first == '\r';
         decodedBytes_ += step.consumed;
         if (step.overlong) skippingSequence_ = true;
+        if (step.mouse) {
+            if (auto report = reportOf(rest.substr(0, step.consumed))) {
+                if (reports_.size() == mostReportsHeld) reports_.pop_front();
+                reports_.push_back(*report);
+            }
+        }
         if (step.key) return step.key;
     }
     return std::nullopt;
+}
+
+std::optional<MouseReport> TerminalKeys::nextMouseReport() {
+    if (reports_.empty()) return std::nullopt;
+    MouseReport report = reports_.front();
+    reports_.pop_front();
+    return report;
 }
 
 std::optional<int> TerminalKeys::msUntilDecided(int64_t nowMs) const {

@@ -2,11 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ehoardy::platform::line {
+
+// A report of the terminal's mouse: xterm's SGR form (ESC [ < b ; column ; row M, m for a
+// release) and the older one of three bytes (ESC [ M b+32 column+32 row+32).
+struct MouseReport {
+    enum class Kind { press, release, motion, wheel };
+    Kind kind = Kind::press;
+    int button = 0;  // 0 left, 1 middle, 2 right; a release of the older form: -1, all of them
+    int column = 0;  // from 1
+    int row = 0;
+    bool operator==(const MouseReport&) const = default;
+};
 
 // Bytes go in as they arrive; keys come out in the program's key format: one character, or
 // the character 0 followed by the scan code. CR, CR LF and CR NUL are Enter (13), 8 and 127
@@ -14,7 +26,8 @@ namespace ehoardy::platform::line {
 // keys, ESC and a letter Alt+letter. A terminal sends Esc as the same byte that starts the
 // sequences, so an ESC (or the start of a sequence) that nothing has followed is held until
 // `escapeWaitMs` have passed since the last arrival, or the input has ended; with a wait of 0
-// every arrival is taken as whole.
+// every arrival is taken as whole. The mouse's reports are taken out of the keys as they are
+// decoded and kept, in order, for `nextMouseReport`.
 class TerminalKeys {
   public:
     static constexpr int defaultEscapeWaitMs = 100;
@@ -29,6 +42,9 @@ class TerminalKeys {
     // How long until a held start of a sequence is decided; nothing when none is held. A
     // caller waits on its line no longer than this before asking again.
     std::optional<int> msUntilDecided(int64_t nowMs) const;
+    // The next mouse report decoded; at most `mostReportsHeld` are kept, the oldest dropped.
+    std::optional<MouseReport> nextMouseReport();
+    static constexpr size_t mostReportsHeld = 64;
 
   private:
     bool decided(int64_t nowMs) const;
@@ -43,6 +59,7 @@ class TerminalKeys {
     // Inside the parameters of a sequence longer than any key's, which are dropped.
     bool skippingSequence_ = false;
     bool ended_ = false;
+    std::deque<MouseReport> reports_;
 };
 
 }  // namespace ehoardy::platform::line

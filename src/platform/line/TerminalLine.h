@@ -16,6 +16,9 @@ class TerminalLine : public DescriptorLine {
         : DescriptorLine(inputFd, outputFd, false, writeBoundMs), raw_(inputFd) {}
 
     bool inRawMode() const { return raw_.active(); }
+    // The window of the terminal standard output is, as the terminal has it now (a resize
+    // shows at the next look); nothing for a pipe, a file or a window of no size.
+    std::optional<TerminalSize> terminalSize() const override;
 
   private:
     RawTerminal raw_;

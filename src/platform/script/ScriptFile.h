@@ -40,7 +40,8 @@ PlatformPointer choosePlatform(const std::string& scriptPath, const std::string&
                                Scripted scripted) {
     PlatformPointer platform;
     if (scriptPath.empty()) {
-        platform = real();
+        platform = real();  // nothing when the real platform cannot start (its error is set)
+        if (!platform) return nullptr;
     } else {
         auto script = loadScript(scriptPath, clockText, error);
         if (!script) return nullptr;

@@ -43,6 +43,11 @@ std::string ScriptedLinePlatform::readKey() {
     return keyboard_.take(runner_.now());
 }
 
+MouseReading ScriptedLinePlatform::mouseRead() {
+    runner_.poll();
+    return keyboard_.readMouse();
+}
+
 void ScriptedLinePlatform::hangUp() {
     hungUp_ = true;
     keyboard_.endOfInput();

@@ -24,6 +24,8 @@ class ScriptedLinePlatform : public line::LinePlatform {
     // One arrival of the script (a key's bytes, a typed line, a bytes line, the hangup) is
     // taken when the keys of the one before are used up.
     std::string readKey() override;
+    // The pointer as the script's mouse reports (in `bytes` lines) left it; one poll.
+    MouseReading mouseRead() override;
     void untimedWait() override;
     // The virtual clock moves only with reads: nothing to sleep on, only the screen to send.
     // A hangup that is next drops the line here, as a real line is found dropped in a wait.
