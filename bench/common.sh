@@ -11,6 +11,13 @@ build_folder() {
     (cd "$dir" && pwd)
 }
 
+# The Google Benchmark program of build folder $1 (the script ends when it was not built).
+bench_program() {
+    local program="$1/bench/ehoardy_bench"
+    [ -x "$program" ] || { echo "no $program (configured with -DEHOARDY_BENCH=OFF?)" >&2; exit 2; }
+    echo "$program"
+}
+
 # Scratch folders are listed in a file, so that folders made inside $(...) are removed too
 # when the script ends; bench_scratch may list more.
 bench_scratch=()

@@ -65,6 +65,23 @@ rules::BoardStandings boardOf(int board, int players) {
     return standings;
 }
 
+// Boards of 1,000 players each, as many as make `players`.
+std::vector<rules::BoardStandings> boardsOfAThousand(int players) {
+    std::vector<rules::BoardStandings> boards;
+    for (int b = 0; b < players / 1000; ++b)
+        boards.push_back(boardOf(b, 1000));
+    return boards;
+}
+
+// The coordinator's table of `boards`' month.
+rules::LeagueStandings leagueTableOf(const std::vector<rules::BoardStandings>& boards) {
+    std::vector<const rules::BoardStandings*> pointers;
+    pointers.reserve(boards.size());
+    for (const rules::BoardStandings& board : boards)
+        pointers.push_back(&board);
+    return rules::leagueTable({7, coordinator, may, 1}, pointers, {});
+}
+
 rules::LeagueConfig configOf(const rules::FtnAddress& address, int boards) {
     rules::LeagueConfig config;
     config.number = 7;
@@ -165,13 +182,7 @@ void BM_BoardTakesInATableOfAHundredThousand(benchmark::State& state) {
     fs::create_directories("mail/in");
     fs::create_directories("mail/out");
     const platform::SigningSeed key = platform::SigningSeed::fresh();
-    std::vector<rules::BoardStandings> boards;
-    for (int b = 0; b < 100; ++b)
-        boards.push_back(boardOf(b, 1000));
-    std::vector<const rules::BoardStandings*> pointers;
-    for (const rules::BoardStandings& board : boards)
-        pointers.push_back(&board);
-    rules::LeagueStandings table = rules::leagueTable({7, coordinator, may, 1}, pointers, {});
+    rules::LeagueStandings table = leagueTableOf(boardsOfAThousand(100000));
     const std::string file = files::signedFile(rules::leagueFileBody(table), key);
     const std::string name = rules::leagueFileName(7, coordinator, 1);
 
@@ -208,13 +219,7 @@ void BM_WebPagesOfALeagueOfAHundredThousand(benchmark::State& state) {
     fs::create_directories("mail/out");
     fs::create_directories("www");
     const platform::SigningSeed key = platform::SigningSeed::fresh();
-    std::vector<rules::BoardStandings> boards;
-    for (int b = 0; b < 100; ++b)
-        boards.push_back(boardOf(b, 1000));
-    std::vector<const rules::BoardStandings*> pointers;
-    for (const rules::BoardStandings& board : boards)
-        pointers.push_back(&board);
-    rules::LeagueStandings table = rules::leagueTable({7, coordinator, may, 1}, pointers, {});
+    rules::LeagueStandings table = leagueTableOf(boardsOfAThousand(100000));
     bench::writeFile("mail/in/" + rules::leagueFileName(7, coordinator, 1),
                      files::signedFile(rules::leagueFileBody(table), key));
     bench::writeFile(files::playerFileName, playerFileOf(1000));
@@ -245,16 +250,11 @@ BENCHMARK(BM_WebPagesOfALeagueOfAHundredThousand)->Unit(benchmark::kMillisecond)
 // written and signed by the coordinator, then checked and read as a board takes them.
 void BM_StandingsRound(benchmark::State& state) {
     const int players = static_cast<int>(state.range(0));
-    std::vector<rules::BoardStandings> boards;
-    for (int b = 0; b < players / 1000; ++b)
-        boards.push_back(boardOf(b, 1000));
-    std::vector<const rules::BoardStandings*> pointers;
-    for (const rules::BoardStandings& board : boards)
-        pointers.push_back(&board);
+    const std::vector<rules::BoardStandings> boards = boardsOfAThousand(players);
     const platform::SigningSeed key = platform::SigningSeed::fresh();
     const platform::PublicSigningKey publicKey = key.publicKey();
     for (auto _ : state) {
-        rules::LeagueStandings table = rules::leagueTable({7, coordinator, may, 1}, pointers, {});
+        rules::LeagueStandings table = leagueTableOf(boards);
         std::string file = files::signedFile(rules::leagueFileBody(table), key);
         auto envelope = rules::parseEnvelope(file);
         bool holds = platform::signatureHolds(publicKey, envelope.value->signedPart,

@@ -21,8 +21,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build=$(build_folder "${1:-}")
 repetitions=${BENCH_REPETITIONS:-5}
-binary="$build/bench/ehoardy_bench"
-[ -x "$binary" ] || { echo "no $binary (configured with -DEHOARDY_BENCH=OFF?)" >&2; exit 2; }
+binary=$(bench_program "$build")
 scratch=$(scratch_dir)
 
 # Runs the benchmarks that `filter` selects with the further options given; prints

@@ -19,8 +19,7 @@ build=$(build_folder "${1:-}")
 base=${BASE:-933fc54}
 repetitions=${BENCH_REPETITIONS:-15}
 disk=${DISK_DIR:-${TMPDIR:-/tmp}}
-after="$build/bench/ehoardy_bench"
-[ -x "$after" ] || { echo "no $after (configured with -DEHOARDY_BENCH=OFF?)" >&2; exit 2; }
+after=$(bench_program "$build")
 
 scratch=$(scratch_dir)
 echo "building the benchmarks of $base in $scratch (a few minutes)" >&2

@@ -125,13 +125,7 @@ Reference referenceRun(const Scenario& s) {
     auto folder = prepare(s);
     Ran ran = runIn(*folder, s.arguments, "tracesteps\n" + s.script, s.clock);
     Reference reference;
-    for (const auto& line : ran.result.lines("step ")) {
-        std::istringstream words(line.substr(5));
-        Step step;
-        words >> step.number >> step.op;
-        std::getline(words >> std::ws, step.name);
-        reference.steps.push_back(step);
-    }
+    reference.steps = fileStepsOf(ran.result);
     for (const auto& entry : fs::directory_iterator(folder->path())) {
         std::string name = entry.path().filename().string();
         if (name[0] != '.' && entry.is_regular_file()) reference.files[name] = folder->read(name);
@@ -139,6 +133,24 @@ Reference referenceRun(const Scenario& s) {
     reference.handOff = readIfThere(folder->file("seen." + std::to_string(ran.pid)));
     reference.ended = endedAsPlanned(ran.result);
     return reference;
+}
+
+std::vector<Step> fileStepsOf(const RunResult& run) {
+    std::vector<Step> steps;
+    for (const auto& line : run.lines("step ")) {
+        std::istringstream words(line.substr(5));
+        Step step;
+        words >> step.number >> step.op;
+        std::getline(words >> std::ws, step.name);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+std::string faultLine(const std::string& fault, int number) {
+    if (fault == "none") return "";
+    if (fault == "kill") return "killstep " + std::to_string(number) + "\n";
+    return "failstep " + std::to_string(number) + " " + fault + "\n";
 }
 
 std::string stepList(const std::vector<Step>& steps) {
@@ -162,11 +174,8 @@ CaseResult faultedRun(const Scenario& s, const Reference& reference, const Step&
     CaseResult result{step, fault, {}};
     Findings& findings = result.findings;
     auto folder = prepare(s);
-    std::string number = std::to_string(step.number);
-    std::string line = fault == "none"   ? ""
-                       : fault == "kill" ? "killstep " + number + "\n"
-                                         : "failstep " + number + " " + fault + "\n";
-    Ran ran = runIn(*folder, s.arguments, "tracesteps\n" + line + s.script, s.clock);
+    Ran ran = runIn(*folder, s.arguments, "tracesteps\n" + faultLine(fault, step.number) + s.script,
+                    s.clock);
     if (fault != "none" && !ran.result.has("step " + step.text()))
         findings.push_back("step not reached: " + step.text());
     int code = ran.result.exitCode;
@@ -248,16 +257,9 @@ Tally faultEveryStep(const Scenario& s, const Reference& reference,
     for (const auto& step : reference.steps)
         for (const auto& fault : faults)
             cases.push_back({&step, &fault, {}});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < cases.size(); i = next++)
-            cases[i].result = faultedRun(s, reference, *cases[i].step, *cases[i].fault);
-    };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < std::max(workers, 1); ++i)
-        threads.emplace_back(work);
-    for (auto& thread : threads)
-        thread.join();
+    onWorkers(cases.size(), workers, [&](size_t i, int) {
+        cases[i].result = faultedRun(s, reference, *cases[i].step, *cases[i].fault);
+    });
 
     Tally tally;
     tally.steps = reference.steps;
@@ -283,6 +285,18 @@ int faultWorkers() {
     const char* jobs = std::getenv("EHOARDY_FAULT_JOBS");
     int n = jobs != nullptr ? std::atoi(jobs) : 0;
     return n > 0 ? n : 4;
+}
+
+void onWorkers(size_t count, int workers, const std::function<void(size_t, int)>& each) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int worker = 0; worker < std::max(workers, 1); ++worker)
+        threads.emplace_back([&, worker] {
+            for (size_t i = next++; i < count; i = next++)
+                each(i, worker);
+        });
+    for (auto& thread : threads)
+        thread.join();
 }
 
 }  // namespace ehoardy::fault

@@ -2,6 +2,7 @@
 // program again normally after it, and counting the runs that left the league damaged.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "fault/LeagueChecks.h"
 #include "fault/Scenarios.h"
+#include "scripted/ScriptedRun.h"
 
 namespace ehoardy::fault {
 
@@ -28,6 +30,12 @@ struct Reference {
     bool ended = false;                        // it reached its farewell or the hand-off
 };
 Reference referenceRun(const Scenario& scenario);
+
+// The file steps a run's trace lists (its `tracesteps` lines), in order.
+std::vector<Step> fileStepsOf(const test::RunResult& run);
+// The script line that plants `fault` at step `number`: "failstep N FAULT" or "killstep N",
+// with its line end; nothing for "none".
+std::string faultLine(const std::string& fault, int number);
 // The steps in short: runs of the same step on the same file as one "FIRST-LAST OP NAME".
 std::string stepList(const std::vector<Step>& steps);
 
@@ -66,5 +74,8 @@ Tally faultEveryStep(const Scenario& scenario, const Reference& reference,
 
 // EHOARDY_FAULT_JOBS, or 4.
 int faultWorkers();
+// Calls `each(index, worker)` for every index below `count`, on `workers` threads at once;
+// `worker` numbers the thread from 0, for a folder of its own.
+void onWorkers(size_t count, int workers, const std::function<void(size_t, int)>& each);
 
 }  // namespace ehoardy::fault

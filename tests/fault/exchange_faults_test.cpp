@@ -15,7 +15,6 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "fault/StepFaults.h"
@@ -280,46 +279,34 @@ TEST_P(ExchangeFaults, EveryFileStepFailedOrKilledLeavesWhatARunWithoutTheFaultL
         scenario.board + "/holeague.txt", scenario.board + "/holeague.ans"};
     std::vector<Outcome> damaged;
     std::mutex lock;
-    std::atomic<size_t> next{0};
     std::atomic<int> cases{0};
-    auto worker = [&](int id) {
-        for (size_t i = next++; i < steps.size() * stepFaults.size(); i = next++) {
-            const StepLine& step = steps[i / stepFaults.size()];
-            const std::string& fault = stepFaults[i % stepFaults.size()];
-            League copy(work.path() / ("case" + std::to_string(id)));
-            fs::remove_all(copy.root());
-            fs::copy(start.root(), copy.root(), fs::copy_options::recursive);
-            std::string line = fault == "kill"
-                                   ? "killstep " + std::to_string(step.number)
-                                   : "failstep " + std::to_string(step.number) + " " + fault;
-            copy.tool(scenario.board, {"exchange"}, scenario.clock, line + "\n");
-            std::string trouble;
-            auto right = filesOf(copy.root());
-            for (const std::string& name : whole) {
-                auto got = right.find(name);
-                auto was = before.find(name);
-                auto will = after.find(name);
-                bool asBefore = (got == right.end()) == (was == before.end()) &&
-                                (got == right.end() || got->second == was->second);
-                bool asAfter =
-                    got != right.end() && will != after.end() && got->second == will->second;
-                if (!asBefore && !asAfter) trouble += " " + name + " neither before nor after;";
-            }
-            Ran again = copy.tool(scenario.board, {"exchange"}, scenario.clock);
-            if (again.exitCode != 0) trouble += " the next run ended with " + again.err;
-            trouble += differences(filesOf(copy.root()), after);
-            ++cases;
-            if (!trouble.empty()) {
-                std::lock_guard<std::mutex> guard(lock);
-                damaged.push_back({step.text, fault, trouble});
-            }
+    onWorkers(steps.size() * stepFaults.size(), faultWorkers(), [&](size_t i, int id) {
+        const StepLine& step = steps[i / stepFaults.size()];
+        const std::string& fault = stepFaults[i % stepFaults.size()];
+        League copy(work.path() / ("case" + std::to_string(id)));
+        fs::remove_all(copy.root());
+        fs::copy(start.root(), copy.root(), fs::copy_options::recursive);
+        copy.tool(scenario.board, {"exchange"}, scenario.clock, faultLine(fault, step.number));
+        std::string trouble;
+        auto right = filesOf(copy.root());
+        for (const std::string& name : whole) {
+            auto got = right.find(name);
+            auto was = before.find(name);
+            auto will = after.find(name);
+            bool asBefore = (got == right.end()) == (was == before.end()) &&
+                            (got == right.end() || got->second == was->second);
+            bool asAfter = got != right.end() && will != after.end() && got->second == will->second;
+            if (!asBefore && !asAfter) trouble += " " + name + " neither before nor after;";
         }
-    };
-    std::vector<std::thread> workers;
-    for (int id = 0; id < faultWorkers(); ++id)
-        workers.emplace_back(worker, id);
-    for (std::thread& t : workers)
-        t.join();
+        Ran again = copy.tool(scenario.board, {"exchange"}, scenario.clock);
+        if (again.exitCode != 0) trouble += " the next run ended with " + again.err;
+        trouble += differences(filesOf(copy.root()), after);
+        ++cases;
+        if (!trouble.empty()) {
+            std::lock_guard<std::mutex> guard(lock);
+            damaged.push_back({step.text, fault, trouble});
+        }
+    });
 
     std::string report;
     for (const Outcome& o : damaged)

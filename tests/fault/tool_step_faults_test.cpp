@@ -3,7 +3,6 @@
 // tool left, and the tool's check reads them: the league must come out whole every time.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -11,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "fault/LeagueChecks.h"
 #include "fault/Nodes.h"
@@ -96,14 +94,7 @@ ToolReference referenceOf(const ToolScenario& s) {
     auto folder = prepared();
     ToolReference reference;
     reference.before = changedFiles(s, *folder);
-    RunResult r = test::runTool(*folder, s.arguments, "tracesteps\n");
-    for (const auto& line : r.lines("step ")) {
-        std::istringstream words(line.substr(5));
-        Step step;
-        words >> step.number >> step.op;
-        std::getline(words >> std::ws, step.name);
-        reference.steps.push_back(step);
-    }
+    reference.steps = fileStepsOf(test::runTool(*folder, s.arguments, "tracesteps\n"));
     reference.after = changedFiles(s, *folder);
     return reference;
 }
@@ -123,11 +114,9 @@ Findings faultedToolRun(const ToolScenario& s, const ToolReference& reference, c
                         const std::string& fault) {
     Findings findings;
     auto folder = prepared();
-    std::string number = std::to_string(step.number);
     bool killed = fault == "kill";
-    std::string line =
-        killed ? "killstep " + number + "\n" : "failstep " + number + " " + fault + "\n";
-    RunResult r = test::runTool(*folder, s.arguments, "tracesteps\n" + line);
+    RunResult r =
+        test::runTool(*folder, s.arguments, "tracesteps\n" + faultLine(fault, step.number));
     if (!r.has("step " + step.text())) findings.push_back("step not reached: " + step.text());
     if (killed ? r.exitCode != 128 + 9 : (r.exitCode != 0 && r.exitCode != 1))
         findings.push_back("crash: exit code " + std::to_string(r.exitCode));
@@ -185,16 +174,9 @@ TEST_P(EveryToolStep, FailedOrKilledLeavesTheLeagueWhole) {
     for (const Step& step : reference.steps)
         for (const std::string& fault : stepFaults)
             cases.push_back({step, fault, {}});
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < cases.size(); i = next++)
-            cases[i].findings = faultedToolRun(s, reference, cases[i].step, cases[i].fault);
-    };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < faultWorkers(); ++i)
-        threads.emplace_back(work);
-    for (auto& thread : threads)
-        thread.join();
+    onWorkers(cases.size(), faultWorkers(), [&](size_t i, int) {
+        cases[i].findings = faultedToolRun(s, reference, cases[i].step, cases[i].fault);
+    });
 
     int damaged = 0;
     std::ostringstream list;

@@ -521,10 +521,7 @@ TEST_F(LeagueOfBoards, TheLeaguesPageInABrowser) {
     EXPECT_NE(readFile(web / "index.html").find("<a href=\"league.html\">"), std::string::npos);
     EXPECT_NE(readFile(web / "league.html").find("Dice Net League, May 2026"), std::string::npos);
 
-    BrowserReport report = runBrowserDriver(
-        "pages_check.mjs",
-        {"--page=" + (web / "league.html").string(), "--out=" + out.string(), "--name=league"},
-        out);
+    BrowserReport report = openPage(web, "league", out);
     ASSERT_EQ(report.exitCode, 0) << report.out << report.err;
     std::vector<std::string> rows = report.values("row");
     ASSERT_EQ(rows.size(), 4u) << report.out;

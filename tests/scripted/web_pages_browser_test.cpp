@@ -92,9 +92,7 @@ TEST(WebPagesInABrowser, EveryPlayerInRankOrderAndHostileNamesAsText) {
     test::HtmlCheck check = checkHtml(web / "index.html");
     EXPECT_EQ(check.exitCode, 0) << check.report;
 
-    BrowserReport report = runBrowserDriver(
-        "pages_check.mjs",
-        {"--page=" + (web / "index.html").string(), "--out=" + out.string(), "--name=index"}, out);
+    BrowserReport report = openPage(web, "index", out);
     ASSERT_EQ(report.exitCode, 0) << report.out << report.err;
 
     // The rows as the listing ranks them, the names in UTF-8 and as typed.
@@ -186,10 +184,7 @@ TEST(WebPagesInABrowser, TheLeagueOfBoardsWithEachPlayersBoard) {
         EXPECT_EQ(check.exitCode, 0) << page << ":\n" << check.report;
     }
 
-    BrowserReport report = runBrowserDriver(
-        "pages_check.mjs",
-        {"--page=" + (web / "league.html").string(), "--out=" + out.string(), "--name=league"},
-        out);
+    BrowserReport report = openPage(web, "league", out);
     ASSERT_EQ(report.exitCode, 0) << report.out << report.err;
     std::vector<std::string> rows = report.values("row");
     ASSERT_EQ(rows.size(), 12u) << report.out;

@@ -3,23 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace ehoardy::test {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -94,9 +87,16 @@ BrowserReport runBrowserDriver(const std::string& script, const std::vector<std:
     run.stderrPath = outFolder / (script + ".err");
     BrowserReport report;
     report.exitCode = waitForProgram(startProgram(run), std::chrono::seconds(100));
-    report.out = fileText(run.stdoutPath);
-    report.err = fileText(run.stderrPath);
+    report.out = readFile(run.stdoutPath.string());
+    report.err = readFile(run.stderrPath.string());
     return report;
+}
+
+BrowserReport openPage(const fs::path& folder, const std::string& name, const fs::path& outFolder) {
+    return runBrowserDriver("pages_check.mjs",
+                            {"--page=" + (folder / (name + ".html")).string(),
+                             "--out=" + outFolder.string(), "--name=" + name},
+                            outFolder);
 }
 
 }  // namespace ehoardy::test

@@ -30,6 +30,11 @@ std::filesystem::path browserOutFolder(const std::string& name);
 BrowserReport runBrowserDriver(const std::string& script, const std::vector<std::string>& arguments,
                                const std::filesystem::path& outFolder);
 
+// A page DIR/NAME.html opened by pages_check.mjs, which reports its text, its scripts run and
+// its widths, and keeps its screenshots in `outFolder`.
+BrowserReport openPage(const std::filesystem::path& folder, const std::string& name,
+                       const std::filesystem::path& outFolder);
+
 // The widths pages_check.mjs reported, a phone's and a desktop's: the page scrolls no wider
 // than its window at either, and the screenshot of each (OUT/NAME-WIDTH.png) is kept.
 void expectNoHorizontalScroll(const BrowserReport& report, const std::filesystem::path& out,
