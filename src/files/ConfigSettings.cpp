@@ -14,7 +14,7 @@ SettingChange setConfigLine(Folder folder, size_t line, const std::string& text)
     SettingChange made;
     return underLeagueLock(folder, Section::configurationEdit, [&] {
         SettingChange change;
-        auto bytes = readWholeFile(folder, configFileName, Section::configurationEdit);
+        auto bytes = readIfPresent(folder, Section::configurationEdit, configFileName);
         if (!bytes) {
             change.outcome = SettingChange::Outcome::missing;
             return change;

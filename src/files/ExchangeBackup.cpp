@@ -11,14 +11,6 @@
 
 namespace ehoardy::files {
 
-namespace {
-
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-}  // namespace
-
 std::vector<ExchangeCopy> readExchangeForBackup(Folder folder, Section section) {
     std::vector<ExchangeCopy> copies;
     if (!platform::Files::nameTaken(leagueSettingsName)) return copies;
@@ -46,7 +38,7 @@ std::vector<ExchangeCopy> readExchangeForBackup(Folder folder, Section section) 
     }
     std::sort(tables.begin(), tables.end());
     for (const std::string& table : tables)
-        if (endsWith(table, ".hlg")) add(std::string(exchange_files::months) + "/" + table, false);
+        if (table.ends_with(".hlg")) add(std::string(exchange_files::months) + "/" + table, false);
     return copies;
 }
 

@@ -35,14 +35,6 @@ rules::CalendarDate calendarDateOf(const platform::ClockReading& now) {
     return {now.year, now.month, now.day};
 }
 
-std::optional<std::string> readIfPresent(Folder folder, Section section, const std::string& name) {
-    return folder.guarded(section, [&]() -> std::optional<std::string> {
-        if (!platform::Files::nameTaken(name)) return std::nullopt;
-        platform::File file = folder.files.openRead(name, platform::Links::refuse);
-        return file.readWhole();
-    });
-}
-
 void keep(Folder folder, Section section, const std::string& name, std::string_view bytes) {
     folder.guarded(section, [&] { folder.files.replace(name, bytes); });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/Folder.h"
+#include "files/WholeFile.h"
 #include "platform/Clock.h"
 #include "platform/Signing.h"
 #include "rules/FtnAddress.h"
@@ -49,9 +50,6 @@ std::string finalTableOf(const rules::YearMonth& month);
 
 rules::CalendarDate calendarDateOf(const platform::ClockReading& now);
 
-// The whole of a file where there is one (no link followed); nothing where nothing stands
-// at the name. Inside the trap in `section`.
-std::optional<std::string> readIfPresent(Folder folder, Section section, const std::string& name);
 // The file replaced whole by `bytes`, in `section`.
 void keep(Folder folder, Section section, const std::string& name, std::string_view bytes);
 

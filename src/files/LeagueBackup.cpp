@@ -26,7 +26,7 @@ Backup backUpLeague(Folder folder, const std::string& into) {
     Copies copies = underLeagueLock(folder, Section::backup, [&] {
         Copies read;
         for (const std::string& name : backedUpFiles)
-            read.emplace_back(name, readWholeFile(folder, name, Section::backup));
+            read.emplace_back(name, readIfPresent(folder, Section::backup, name));
         return read;
     });
     // Named from the pair, not bound to it: a lambda may not capture a structured binding on

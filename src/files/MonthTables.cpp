@@ -26,10 +26,6 @@ std::optional<rules::YearMonth> monthOfName(std::string_view name) {
     return rules::YearMonth{year, month};
 }
 
-bool endsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 }  // namespace
 
 void MonthTables::load() {
@@ -46,7 +42,7 @@ void MonthTables::load() {
         auto files = folder_.guarded(Section::leagueMonths,
                                      [&] { return folder_.files.regularFilesIn(folder); });
         for (const std::string& file : files) {
-            if (!endsWith(file, ".hlg")) continue;
+            if (!file.ends_with(".hlg")) continue;
             std::string path = folder + "/" + file;
             auto header = folder_.guarded(Section::leagueMonths, [&] {
                 platform::File opened = folder_.files.openRead(path, platform::Links::refuse);
@@ -96,7 +92,7 @@ std::vector<rules::BoardStandings> MonthTables::boardsOf(const rules::YearMonth&
                                  [&] { return folder_.files.regularFilesIn(folder); });
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
-        if (!endsWith(file, ".hlg")) continue;
+        if (!file.ends_with(".hlg")) continue;
         auto bytes = readIfPresent(folder_, Section::leagueMonths, folder + "/" + file);
         if (!bytes) continue;
         // Each was read whole and its signature checked when it was taken.
@@ -173,7 +169,7 @@ void MonthTables::makeClosedMonthsFinal(const rules::LeagueConfig& config,
     });
     std::vector<rules::YearMonth> finalMonths;
     for (const std::string& name : finals)
-        if (endsWith(name, ".hlg"))
+        if (name.ends_with(".hlg"))
             if (auto month = monthOfName(name.substr(0, name.size() - 4)))
                 finalMonths.push_back(*month);
     std::sort(finalMonths.rbegin(), finalMonths.rend());

@@ -23,7 +23,7 @@ PlayerEdit editPlayerFile(Folder folder, Change&& change) {
     PlayerEdit made;
     return underLeagueLock(folder, Section::playerFileEdit, [&] {
         std::string bytes =
-            readWholeFile(folder, playerFileName, Section::playerFileEdit).value_or("");
+            readIfPresent(folder, Section::playerFileEdit, playerFileName).value_or("");
         if (replacement.madeBefore(folder, playerFileName, bytes, Section::playerFileEdit))
             return made;
         PlayerEdit edit;

@@ -5,12 +5,11 @@
 
 namespace ehoardy::files {
 
-std::optional<std::string> readWholeFile(Folder folder, const std::string& name, Section section) {
-    if (!platform::Files::nameTaken(name)) return std::nullopt;
-    return folder.guarded(section, [&] {
+std::optional<std::string> readIfPresent(Folder folder, Section section, const std::string& name) {
+    return folder.guarded(section, [&]() -> std::optional<std::string> {
+        if (!platform::Files::nameTaken(name)) return std::nullopt;
         platform::File file = folder.files.openRead(name, platform::Links::refuse);
-        auto bytes = file.readUpTo(0, static_cast<size_t>(file.length()));
-        return std::string(bytes.begin(), bytes.end());
+        return file.readWhole();
     });
 }
 

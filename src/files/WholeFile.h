@@ -1,4 +1,5 @@
-// A league file read whole in one step, for the sysop's commands that copy or change it.
+// A league file read whole in one step, for the sysop's commands that copy or change it and
+// for the exchange's own files.
 #pragma once
 
 #include <optional>
@@ -8,9 +9,9 @@
 
 namespace ehoardy::files {
 
-// The bytes of the file `name` (opened for reading, never through a link), in `section`;
-// nothing when no file stands at the name.
-std::optional<std::string> readWholeFile(Folder folder, const std::string& name, Section section);
+// The whole of a file where there is one (no link followed); nothing where nothing stands
+// at the name. Inside the trap in `section`.
+std::optional<std::string> readIfPresent(Folder folder, Section section, const std::string& name);
 
 // The replacement of a file by a whole step under the league's lock, which the error trap may
 // run again from its start: a Retry after the rename was made (only the flush of the folder

@@ -60,8 +60,9 @@ int FileLock::take(int fd, double waitSeconds, const std::function<void()>& long
         int err = errno;
         if (err == EINTR) continue;
         if (err != EAGAIN && err != EACCES) return err;
-        if (clock::now() >= deadline) return EAGAIN;
-        if (!told && clock::now() >= longWaitAt) {
+        auto now = clock::now();
+        if (now >= deadline) return EAGAIN;
+        if (!told && now >= longWaitAt) {
             told = true;
             longWait();
         }

@@ -434,7 +434,7 @@ FileLock Files::lock(const std::string& name, double waitSeconds) {
     return lock;
 }
 
-std::vector<std::string> Files::regularFilesIn(const std::string& folder) {
+std::vector<std::string> Files::namesIn(const std::string& folder, NameKind kind) {
     lastFileName_ = folder;
     platform_.trace().file(FileOp::open, folder);
     failIfInjected(FileOp::open, folder);
@@ -448,33 +448,19 @@ std::vector<std::string> Files::regularFilesIn(const std::string& folder) {
     std::vector<std::string> names;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name != "." && name != ".." && isRegularFile(folder + "/" + name))
+        if (name != "." && name != ".." && kindAt(folder + "/" + name) == kind)
             names.push_back(std::move(name));
     }
     closedir(dir);
     return names;
 }
 
+std::vector<std::string> Files::regularFilesIn(const std::string& folder) {
+    return namesIn(folder, NameKind::file);
+}
+
 std::vector<std::string> Files::foldersIn(const std::string& folder) {
-    lastFileName_ = folder;
-    platform_.trace().file(FileOp::open, folder);
-    failIfInjected(FileOp::open, folder);
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        int err = errno;
-        throw StepFailure{err == ENOENT ? error_number::pathNotFound : errorNumberForErrno(err),
-                          "open " + folder + ": " + std::strerror(err)};
-    }
-    std::vector<std::string> names;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        struct stat info {};
-        if (name != "." && name != ".." && lstat((folder + "/" + name).c_str(), &info) == 0 &&
-            S_ISDIR(info.st_mode))
-            names.push_back(std::move(name));
-    }
-    closedir(dir);
-    return names;
+    return namesIn(folder, NameKind::folder);
 }
 
 void Files::removeFolder(const std::string& folder) {

@@ -230,6 +230,9 @@ class Files {
     // else (68) is never renamed over.
     void refuseToReplace(const std::string& name, const std::string& shown) const;
     void failIfInjected(FileOp op, const std::string& name);
+    // The names in `folder` of what is of `kind` there (a link is not followed); a step
+    // `open FOLDER`.
+    std::vector<std::string> namesIn(const std::string& folder, NameKind kind);
     // The owner, group and permissions a replacement gives its new file.
     struct Ownership {
         unsigned owner = 0;

@@ -54,8 +54,8 @@ struct Step {
     std::optional<std::string> key;
     // The sequence's parameters ran past the longest sequence: the rest of them is dropped too.
     bool overlong = false;
-    // The bytes consumed are a mouse report (read by `reportOf`).
-    bool mouse = false;
+    // The mouse report the bytes consumed are, read as they were scanned.
+    std::optional<MouseReport> report = std::nullopt;
 };
 
 // The report of a button byte b (as both forms give it, the older one without its 32): its
@@ -102,22 +102,13 @@ Step key(size_t consumed, std::string text) {
     return Step{consumed, std::move(text)};
 }
 
-// The report of a mouse report's whole bytes (ESC [ M and three bytes, or ESC [ < ... M or m);
-// nothing for SGR parameters that are not three numbers.
-std::optional<MouseReport> reportOf(std::string_view bytes) {
-    if (bytes[2] == 'M') {
-        auto value = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) - 32; };
-        return mouseReport(value(3), value(4), value(5), false);
-    }
-    return sgrReport(bytes.substr(2, bytes.size() - 3), bytes.back() == 'm');
-}
-
 // ESC [ parameters intermediates final. ESC [ [ A to E are the Linux console's F1 to F5; ESC [ M
 // and three bytes the older mouse report, ESC [ < ... M or m the SGR one.
 Step controlSequence(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes[2] == 'M') {
         if (bytes.size() < 6) return {};
-        return Step{6, std::nullopt, false, true};
+        auto value = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) - 32; };
+        return Step{6, std::nullopt, false, mouseReport(value(3), value(4), value(5), false)};
     }
     if (bytes.size() >= 3 && bytes[2] == '[') {
         if (bytes.size() < 4) return {};
@@ -137,8 +128,9 @@ Step controlSequence(std::string_view bytes) {
     char final = bytes[at];
     if (final < 0x40 || final > 0x7E) return Step{at, std::nullopt};  // broken off: dropped
     std::string_view parameters = bytes.substr(2, parametersEnd - 2);
+    // An SGR report whose parameters are not three numbers is dropped.
     if (!parameters.empty() && parameters[0] == '<' && (final == 'M' || final == 'm'))
-        return Step{at + 1, std::nullopt, false, true};
+        return Step{at + 1, std::nullopt, false, sgrReport(bytes.substr(2, at - 2), final == 'm')};
     if (final == '~') {
         int number = 0;
         std::from_chars(parameters.data(), parameters.data() + parameters.size(), number);
@@ -231,11 +223,9 @@ std::optional<std::string> TerminalKeys::next(int64_t nowMs) {
         afterCr_ = first == '\r';
         decodedBytes_ += step.consumed;
         if (step.overlong) skippingSequence_ = true;
-        if (step.mouse) {
-            if (auto report = reportOf(rest.substr(0, step.consumed))) {
-                if (reports_.size() == mostReportsHeld) reports_.pop_front();
-                reports_.push_back(*report);
-            }
+        if (step.report) {
+            if (reports_.size() == mostReportsHeld) reports_.pop_front();
+            reports_.push_back(*step.report);
         }
         if (step.key) return step.key;
     }
