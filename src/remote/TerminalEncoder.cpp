@@ -26,7 +26,26 @@ bool isLastCell(int row, int column) {
     return row == lastRow && column == lastColumn;
 }
 
+// A code's bytes: the code itself, or in UTF-8 its character.
+std::string codeBytes(uint8_t code, CharacterSet characters) {
+    if (characters != CharacterSet::utf8) return std::string(1, static_cast<char>(code));
+    return utf8Of(unicodeOf(code));
+}
+
 }  // namespace
+
+std::string textBytes(std::string_view text, CharacterSet characters) {
+    std::string bytes;
+    for (char c : text) {
+        auto code = static_cast<uint8_t>(c);
+        if (characters == CharacterSet::ascii)
+            code = asciiOf(code);
+        else if (code < 32 || code == 127)
+            code = printableCode(code);
+        bytes += codeBytes(code, characters);
+    }
+    return bytes;
+}
 
 Cell TerminalEncoder::sentForm(const Cell& cell) const {
     Cell sent = cell;
@@ -98,14 +117,7 @@ std::string TerminalEncoder::notice(int row, std::string_view text) {
         out_ += std::string{esc} + "[0m" + esc + "[K";
     else
         out_ += {avatarLead, 1, 7, avatarLead, 7};
-    for (char c : text) {
-        auto code = static_cast<uint8_t>(c);
-        if (characters_ == CharacterSet::ascii)
-            code = asciiOf(code);
-        else if (code < 32 || code == 127)
-            code = printableCode(code);
-        out_ += characterBytes(code);
-    }
+    out_ += textBytes(text, characters_);
     coloursKnown_ = false;
     cursorKnown_ = false;
     redraw_ = true;
@@ -231,8 +243,7 @@ int TerminalEncoder::repeatRun(const CellScreen& wanted, int row, int column,
 }
 
 std::string TerminalEncoder::characterBytes(uint8_t code) const {
-    if (characters_ != CharacterSet::utf8) return std::string(1, static_cast<char>(code));
-    return utf8Of(unicodeOf(code));
+    return codeBytes(code, characters_);
 }
 
 void TerminalEncoder::moveTo(int row, int column) {
