@@ -119,9 +119,10 @@ std::optional<std::string> codePage437FromUtf8(std::string_view utf8) {
     return codes;
 }
 
+// The control codes' look-alikes include codes from 128 (the small bullet, blocks, a corner),
+// which go on to their 7-bit look-alikes too.
 uint8_t asciiOf(uint8_t code) {
-    if (code < 32) code = lookAlikes[code];
-    if (code == 127) return '^';
+    code = printableCode(code);
     if (code < 128) return code;
     return static_cast<uint8_t>(asciiHighHalf[code - 128]);
 }
