@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "shared/Text.h"
 #include "shared/Utf8.h"
 
 namespace ehoardy {
@@ -145,8 +146,8 @@ bool isCleanUtf8(std::string_view text) {
 bool namesUtf8(std::string_view name) {
     std::string plain;
     for (char c : name)
-        if (c != '-' && c != '_') plain += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return plain == "UTF8";
+        if (c != '-' && c != '_') plain += c;
+    return upperAscii(plain) == "UTF8";
 }
 
 size_t utf8CharacterCount(std::string_view text) {
