@@ -91,10 +91,7 @@ std::string TerminalEncoder::update(const CellScreen& wanted) {
 
 std::string TerminalEncoder::closing() {
     out_.clear();
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[0m";
-    else
-        out_ += {avatarLead, 1, 7};
+    out_ += coloursResetCode();
     coloursKnown_ = false;
     int lowest = 0;  // the lowest row that shows anything
     for (int row = 1; row <= lastRow; ++row)
@@ -113,10 +110,7 @@ std::string TerminalEncoder::closing() {
 
 std::string TerminalEncoder::notice(int row, std::string_view text) {
     out_ = absoluteMove(row, 1);
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[0m" + esc + "[K";
-    else
-        out_ += {avatarLead, 1, 7, avatarLead, 7};
+    out_ += coloursResetCode() + lineEndClearCode();
     out_ += textBytes(text, characters_);
     coloursKnown_ = false;
     cursorKnown_ = false;
@@ -134,10 +128,7 @@ std::string TerminalEncoder::overwriteRow(int row, std::string_view text) {
         out_ += characterBytes(sentForm(Cell{static_cast<uint8_t>(c), 7, 0}).code);
         ++written;
     }
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[K";
-    else
-        out_ += {avatarLead, 7};
+    out_ += lineEndClearCode();
     advance(written);
     return out_;
 }
@@ -205,7 +196,7 @@ void TerminalEncoder::setColours(int foreground, int background) {
 void TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int column) {
     // Worth it when the blanks it puts right outnumber, by more than its own bytes, the
     // cells it spoils that were right already; the last cell cannot be put back.
-    const int clearBytes = emulation_ == Emulation::ansi ? 3 : 2;
+    const int clearBytes = static_cast<int>(lineEndClearCode().size());
     Cell blank{' ', 7, sentForm(wanted.at(row, column)).background};
     int gained = 0, spoiled = 0;
     for (int k = column; k <= lastColumn; ++k) {
@@ -222,10 +213,7 @@ void TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int colu
     if (gained - spoiled <= clearBytes) return;
     moveTo(row, column);
     setColours(coloursKnown_ ? foreground_ : 7, blank.background);
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[K";
-    else
-        out_ += {avatarLead, 7};
+    out_ += lineEndClearCode();
     shown_.fill(row, column, row, lastColumn, ' ', foreground_, background_);
 }
 
@@ -240,6 +228,16 @@ int TerminalEncoder::repeatRun(const CellScreen& wanted, int row, int column,
         if (!looksSame(shown_.at(row, k), next)) run = k - column + 1;
     }
     return run >= shortestRun ? run : 0;
+}
+
+std::string TerminalEncoder::coloursResetCode() const {
+    if (emulation_ == Emulation::ansi) return std::string{esc} + "[0m";
+    return {avatarLead, 1, 7};
+}
+
+std::string TerminalEncoder::lineEndClearCode() const {
+    if (emulation_ == Emulation::ansi) return std::string{esc} + "[K";
+    return {avatarLead, 7};
 }
 
 std::string TerminalEncoder::characterBytes(uint8_t code) const {

@@ -78,6 +78,10 @@ class TerminalEncoder {
     std::string rightwards(int row, int fromColumn, int toColumn) const;
     bool canRewrite(int row, int fromColumn, int toColumn) const;
     std::string characterBytes(uint8_t code) const;
+    // The terminal's own colours put back (ANSI's reset, AVATAR's light grey on black), and the
+    // line cleared from the cursor to its end in the current background.
+    std::string coloursResetCode() const;
+    std::string lineEndClearCode() const;
 
     Emulation emulation_;
     CharacterSet characters_;
