@@ -7,7 +7,6 @@
 #include "look/BoardTexts.h"
 #include "remote/BoardLayout.h"
 #include "remote/TerminalLook.h"
-#include "shared/CodePage437.h"
 #include "shared/Text.h"
 
 namespace ehoardy::remote {
@@ -186,19 +185,7 @@ std::vector<std::string> PlainText::update(const RemoteScreen& screen, bool mess
 }
 
 std::string plainBytes(std::string_view line, CharacterSet characters) {
-    std::string bytes;
-    for (char c : line) {
-        uint8_t code = static_cast<uint8_t>(c);
-        if (characters == CharacterSet::ascii)
-            code = asciiOf(code);
-        else if (code < 32 || code == 127)
-            code = printableCode(code);
-        if (code >= 128 && characters == CharacterSet::utf8)
-            bytes += utf8Of(unicodeOf(code));
-        else
-            bytes += static_cast<char>(code);
-    }
-    return bytes + "\r\n";
+    return textBytes(line, characters) + "\r\n";
 }
 
 }  // namespace ehoardy::remote

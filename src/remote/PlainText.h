@@ -40,8 +40,8 @@ constexpr size_t widestPlainLine = 79;
 // then it is broken at its last blank that fits (or at the width), the rest on the next line.
 std::vector<std::string> fittedLines(std::string line);
 
-// A line's bytes: its characters in the character set, control codes as their printable
-// look-alikes, then CR LF.
+// A line's bytes: its text's (`textBytes`: its characters in the character set, control codes
+// as their printable look-alikes), then CR LF.
 std::string plainBytes(std::string_view line, CharacterSet characters);
 
 }  // namespace ehoardy::remote

@@ -26,7 +26,26 @@ bool isLastCell(int row, int column) {
     return row == lastRow && column == lastColumn;
 }
 
+// A code's bytes: the code itself, or in UTF-8 its character.
+std::string codeBytes(uint8_t code, CharacterSet characters) {
+    if (characters != CharacterSet::utf8) return std::string(1, static_cast<char>(code));
+    return utf8Of(unicodeOf(code));
+}
+
 }  // namespace
+
+std::string textBytes(std::string_view text, CharacterSet characters) {
+    std::string bytes;
+    for (char c : text) {
+        auto code = static_cast<uint8_t>(c);
+        if (characters == CharacterSet::ascii)
+            code = asciiOf(code);
+        else if (code < 32 || code == 127)
+            code = printableCode(code);
+        bytes += codeBytes(code, characters);
+    }
+    return bytes;
+}
 
 Cell TerminalEncoder::sentForm(const Cell& cell) const {
     Cell sent = cell;
@@ -72,10 +91,7 @@ std::string TerminalEncoder::update(const CellScreen& wanted) {
 
 std::string TerminalEncoder::closing() {
     out_.clear();
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[0m";
-    else
-        out_ += {avatarLead, 1, 7};
+    out_ += coloursResetCode();
     coloursKnown_ = false;
     int lowest = 0;  // the lowest row that shows anything
     for (int row = 1; row <= lastRow; ++row)
@@ -94,18 +110,8 @@ std::string TerminalEncoder::closing() {
 
 std::string TerminalEncoder::notice(int row, std::string_view text) {
     out_ = absoluteMove(row, 1);
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[0m" + esc + "[K";
-    else
-        out_ += {avatarLead, 1, 7, avatarLead, 7};
-    for (char c : text) {
-        auto code = static_cast<uint8_t>(c);
-        if (characters_ == CharacterSet::ascii)
-            code = asciiOf(code);
-        else if (code < 32 || code == 127)
-            code = printableCode(code);
-        out_ += characterBytes(code);
-    }
+    out_ += coloursResetCode() + lineEndClearCode();
+    out_ += textBytes(text, characters_);
     coloursKnown_ = false;
     cursorKnown_ = false;
     redraw_ = true;
@@ -122,10 +128,7 @@ std::string TerminalEncoder::overwriteRow(int row, std::string_view text) {
         out_ += characterBytes(sentForm(Cell{static_cast<uint8_t>(c), 7, 0}).code);
         ++written;
     }
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[K";
-    else
-        out_ += {avatarLead, 7};
+    out_ += lineEndClearCode();
     advance(written);
     return out_;
 }
@@ -193,7 +196,7 @@ void TerminalEncoder::setColours(int foreground, int background) {
 void TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int column) {
     // Worth it when the blanks it puts right outnumber, by more than its own bytes, the
     // cells it spoils that were right already; the last cell cannot be put back.
-    const int clearBytes = emulation_ == Emulation::ansi ? 3 : 2;
+    const int clearBytes = static_cast<int>(lineEndClearCode().size());
     Cell blank{' ', 7, sentForm(wanted.at(row, column)).background};
     int gained = 0, spoiled = 0;
     for (int k = column; k <= lastColumn; ++k) {
@@ -210,10 +213,7 @@ void TerminalEncoder::clearToLineEnd(const CellScreen& wanted, int row, int colu
     if (gained - spoiled <= clearBytes) return;
     moveTo(row, column);
     setColours(coloursKnown_ ? foreground_ : 7, blank.background);
-    if (emulation_ == Emulation::ansi)
-        out_ += std::string{esc} + "[K";
-    else
-        out_ += {avatarLead, 7};
+    out_ += lineEndClearCode();
     shown_.fill(row, column, row, lastColumn, ' ', foreground_, background_);
 }
 
@@ -230,9 +230,18 @@ int TerminalEncoder::repeatRun(const CellScreen& wanted, int row, int column,
     return run >= shortestRun ? run : 0;
 }
 
+std::string TerminalEncoder::coloursResetCode() const {
+    if (emulation_ == Emulation::ansi) return std::string{esc} + "[0m";
+    return {avatarLead, 1, 7};
+}
+
+std::string TerminalEncoder::lineEndClearCode() const {
+    if (emulation_ == Emulation::ansi) return std::string{esc} + "[K";
+    return {avatarLead, 7};
+}
+
 std::string TerminalEncoder::characterBytes(uint8_t code) const {
-    if (characters_ != CharacterSet::utf8) return std::string(1, static_cast<char>(code));
-    return utf8Of(unicodeOf(code));
+    return codeBytes(code, characters_);
 }
 
 void TerminalEncoder::moveTo(int row, int column) {

@@ -15,6 +15,11 @@ enum class Emulation { ansi, avatar };
 // colours) for a client that shows neither.
 enum class CharacterSet { codePage437, utf8, ascii };
 
+// A text's bytes outside the cells (a line of plain text, a notice): under ASCII each code as
+// its 7-bit look-alike, else the control codes (below 32, and 127) as their printable
+// look-alikes and, in UTF-8, the codes from 128 as their characters.
+std::string textBytes(std::string_view text, CharacterSet characters);
+
 // The encoder keeps the screen the caller has. Cursor moves are absolute, relative, CR, CR LF
 // or BS, or the unchanged cells in between written again, whichever is shortest; colours are
 // sent only when they change; AVATAR's repeat code sends runs of one character, and a line
@@ -73,6 +78,10 @@ class TerminalEncoder {
     std::string rightwards(int row, int fromColumn, int toColumn) const;
     bool canRewrite(int row, int fromColumn, int toColumn) const;
     std::string characterBytes(uint8_t code) const;
+    // The terminal's own colours put back (ANSI's reset, AVATAR's light grey on black), and the
+    // line cleared from the cursor to its end in the current background.
+    std::string coloursResetCode() const;
+    std::string lineEndClearCode() const;
 
     Emulation emulation_;
     CharacterSet characters_;

@@ -68,7 +68,7 @@ std::string waitForKey(Run& run, bool boardShown) {
     int idle = idleMinuteChanges;
     for (;;) {
         // The run ends as when the caller leaves.
-        if (callerGone(run)) throw CallerLeaves{};
+        leaveIfCallerGone(run);
         platform::ClockReading now = run.platform.readClock();
         std::string minute = now.timeOfDay().substr(3, 2);
         if (minute != run.keys.minuteMark) {

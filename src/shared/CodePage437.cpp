@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "shared/Text.h"
 #include "shared/Utf8.h"
 
 namespace ehoardy {
@@ -119,9 +120,10 @@ std::optional<std::string> codePage437FromUtf8(std::string_view utf8) {
     return codes;
 }
 
+// The control codes' look-alikes include codes from 128 (the small bullet, blocks, a corner),
+// which go on to their 7-bit look-alikes too.
 uint8_t asciiOf(uint8_t code) {
-    if (code < 32) code = lookAlikes[code];
-    if (code == 127) return '^';
+    code = printableCode(code);
     if (code < 128) return code;
     return static_cast<uint8_t>(asciiHighHalf[code - 128]);
 }
@@ -144,8 +146,8 @@ bool isCleanUtf8(std::string_view text) {
 bool namesUtf8(std::string_view name) {
     std::string plain;
     for (char c : name)
-        if (c != '-' && c != '_') plain += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return plain == "UTF8";
+        if (c != '-' && c != '_') plain += c;
+    return upperAscii(plain) == "UTF8";
 }
 
 size_t utf8CharacterCount(std::string_view text) {
