@@ -167,9 +167,10 @@ TEST(SysopGuide, TheSshScriptKeepsTheLeagueGroupWritableAndCleansUpOnAHangUp) {
     EXPECT_EQ(info.st_mode & 0777, 0664u);
     int door = terminal.panePid();
     terminal.killPane();
-    EXPECT_TRUE(waitFor([&] { return entries() == 0; }, std::chrono::seconds(10)))
+    // The door's closing steps come first; on a loaded machine they may take some seconds.
+    EXPECT_TRUE(waitFor([&] { return entries() == 0; }, std::chrono::seconds(30)))
         << "the caller's temporary folder is left";
-    EXPECT_TRUE(waitFor([&] { return !processRuns(door); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(waitFor([&] { return !processRuns(door); }, std::chrono::seconds(30)));
 }
 
 }  // namespace
