@@ -144,10 +144,8 @@ Parsed<LeagueConfig> parseLeagueConfig(std::string_view text) {
     std::vector<std::pair<Line, std::string>> rosterLines;  // the line, the address's text
     std::string section;
     int number = 0;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        std::string_view line = trimmed(text.substr(start, end - start));
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+    for (std::string_view read : textLines(text)) {
+        std::string_view line = trimmed(read);
         ++number;
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
