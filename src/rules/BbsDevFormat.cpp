@@ -3,6 +3,7 @@
 // size and character set, and the moment the caller must be gone.
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -91,20 +92,12 @@ std::optional<int64_t> utcSecondsOf(std::string_view text) {
     auto year = field(0, 4), month = field(5, 2), day = field(8, 2);
     auto hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
     if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-    constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
-    if (*month < 1 || *month > 12 || *day < 1 ||
-        *day > static_cast<uint64_t>(daysIn[*month - 1] - (*month == 2 && !leap ? 1 : 0)) ||
-        *hour > 23 || *minute > 59 || *second > 60)
-        return std::nullopt;
-    // Days since 1970-01-01 of the civil date (the proleptic Gregorian calendar).
-    auto y = static_cast<int64_t>(*year) - (*month <= 2 ? 1 : 0);
-    int64_t era = y / 400;
-    int64_t yearOfEra = y - era * 400;
-    auto m = static_cast<int64_t>(*month);
-    int64_t dayOfYear = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<int64_t>(*day) - 1;
-    int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    int64_t days = era * 146097 + dayOfEra - 719468;
+    // The civil date of the proleptic Gregorian calendar, as the standard library knows it.
+    std::chrono::year_month_day date{std::chrono::year{static_cast<int>(*year)},
+                                     std::chrono::month{static_cast<unsigned>(*month)},
+                                     std::chrono::day{static_cast<unsigned>(*day)}};
+    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 60) return std::nullopt;
+    int64_t days = std::chrono::sys_days{date}.time_since_epoch().count();
     return days * 86400 + static_cast<int64_t>(*hour * 3600 + *minute * 60 + *second);
 }
 

@@ -1,14 +1,12 @@
 // Flow files' lines.
 #include "rules/FlowFile.h"
 
+#include "shared/Text.h"
+
 namespace ehoardy::rules {
 
 bool flowListsFile(std::string_view flowText, std::string_view path) {
-    while (!flowText.empty()) {
-        size_t end = flowText.find('\n');
-        std::string_view line = flowText.substr(0, end);
-        flowText = end == std::string_view::npos ? std::string_view() : flowText.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (std::string_view line : textLines(flowText)) {
         if (!line.empty() && (line.front() == '^' || line.front() == '#')) line.remove_prefix(1);
         if (line == path) return true;
     }

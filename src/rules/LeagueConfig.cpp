@@ -74,6 +74,13 @@ std::string needsName(const std::string& value, std::string& into) {
     return {};
 }
 
+std::string needsKey(const std::string& value, PublicKey& into) {
+    auto key = keyOf(value);
+    if (!key) return "a key is the 44 characters that hoardy-league key prints";
+    into = *key;
+    return {};
+}
+
 std::string needsText(const std::string& value, std::string& into) {
     if (value.empty()) return "a path is needed";
     into = value;
@@ -95,12 +102,7 @@ const std::vector<Setting>& settings() {
         {"league", "coordinator", true,
          [](const std::string& v, LeagueConfig& c) { return needsAddress(v, c.coordinator); }},
         {"league", "coordinator-key", false,
-         [](const std::string& v, LeagueConfig& c) -> std::string {
-             auto key = keyOf(v);
-             if (!key) return "a key is the 44 characters that hoardy-league key prints";
-             c.coordinatorKey = *key;
-             return {};
-         }},
+         [](const std::string& v, LeagueConfig& c) { return needsKey(v, c.coordinatorKey); }},
         {"board", "address", true,
          [](const std::string& v, LeagueConfig& c) { return needsAddress(v, c.address); }},
         {"board", "name", true,
@@ -144,10 +146,8 @@ Parsed<LeagueConfig> parseLeagueConfig(std::string_view text) {
     std::vector<std::pair<Line, std::string>> rosterLines;  // the line, the address's text
     std::string section;
     int number = 0;
-    for (size_t start = 0; start <= text.size();) {
-        size_t end = text.find('\n', start);
-        std::string_view line = trimmed(text.substr(start, end - start));
-        start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+    for (std::string_view read : textLines(text)) {
+        std::string_view line = trimmed(read);
         ++number;
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -208,16 +208,14 @@ Parsed<LeagueConfig> parseLeagueConfig(std::string_view text) {
         if (*address == config.address)
             return {std::nullopt,
                     lineError(line.number, "the coordinator itself is no board of its roster")};
-        auto key = keyOf(line.value);
-        if (!key)
-            return {
-                std::nullopt,
-                lineError(line.number, "a key is the 44 characters that hoardy-league key prints")};
+        PublicKey key{};
+        if (std::string why = needsKey(line.value, key); !why.empty())
+            return {std::nullopt, lineError(line.number, why)};
         bool listed = std::any_of(config.roster.begin(), config.roster.end(),
                                   [&](const RosterEntry& e) { return e.address == *address; });
         if (listed)
             return {std::nullopt, lineError(line.number, written + " is in the roster twice")};
-        config.roster.push_back({*address, *key});
+        config.roster.push_back({*address, key});
     }
     return {std::move(config), {}};
 }

@@ -11,6 +11,19 @@ constexpr std::string_view magic = "HOLG";
 constexpr size_t lengthAt = 6;
 constexpr size_t sequenceAt = 23;
 
+// The header's 4-byte little-endian numbers (the length, the sequence) in place.
+uint32_t fourBytesAt(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+void setFourBytesAt(std::string& bytes, size_t at, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
 // ---- writing ----
 
 void putInteger(std::string& out, uint64_t value, int bytes) {
@@ -65,9 +78,7 @@ std::string headerOf(FileKind kind, const FileHeader& header) {
 
 // The whole file's length, the signature to come included, into the header.
 std::string withLength(std::string body) {
-    uint64_t length = body.size() + signatureBytes;
-    for (size_t i = 0; i < 4; ++i)
-        body[lengthAt + i] = static_cast<char>((length >> (8 * i)) & 0xff);
+    setFourBytesAt(body, lengthAt, static_cast<uint32_t>(body.size() + signatureBytes));
     return body;
 }
 
@@ -207,13 +218,6 @@ bool hasMagic(std::string_view bytes) {
            magic.substr(0, std::min(bytes.size(), magic.size()));
 }
 
-uint32_t declaredLength(std::string_view bytes) {
-    uint32_t length = 0;
-    for (size_t i = 0; i < 4; ++i)
-        length |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[lengthAt + i])) << (8 * i);
-    return length;
-}
-
 // The signed part of a complete file opened at the end of its header, with the header read
 // and checked to be of `kind`.
 template <class T>
@@ -288,23 +292,19 @@ bool sameStandings(std::string_view body, std::string_view file) {
 
 uint32_t sequenceOf(std::string_view bytes) {
     if (bytes.size() < headerBytes) return 0;
-    uint32_t sequence = 0;
-    for (size_t i = 0; i < 4; ++i)
-        sequence |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[sequenceAt + i])) << (8 * i);
-    return sequence;
+    return fourBytesAt(bytes, sequenceAt);
 }
 
 std::string withSequence(std::string body, uint32_t sequence) {
     if (body.size() < headerBytes) return body;
-    for (size_t i = 0; i < 4; ++i)
-        body[sequenceAt + i] = static_cast<char>((sequence >> (8 * i)) & 0xff);
+    setFourBytesAt(body, sequenceAt, sequence);
     return body;
 }
 
 Completeness completenessOf(std::string_view bytes) {
     if (!hasMagic(bytes)) return Completeness::foreign;
     if (bytes.size() < headerBytes) return Completeness::incomplete;
-    uint32_t length = declaredLength(bytes);
+    uint32_t length = fourBytesAt(bytes, lengthAt);
     if (bytes.size() < length) return Completeness::incomplete;
     if (bytes.size() > length) return Completeness::overlong;
     return Completeness::complete;

@@ -7,15 +7,43 @@
 
 namespace ehoardy::rules {
 
-namespace {
-
-// A score as an unsigned key that orders the highest score first: all bits flipped but the
-// sign's.
-uint32_t sortKey(int32_t score) {
+uint32_t scoreSortKey(int32_t score) {
+    // All bits flipped but the sign's.
     return static_cast<uint32_t>(score) ^ 0x7FFFFFFFu;
 }
 
-}  // namespace
+void orderByKey(std::span<const uint32_t> keys, std::vector<uint32_t>& order,
+                std::vector<uint32_t>& spare) {
+    const size_t n = keys.size();
+    order.resize(n);
+    spare.resize(n);
+    if (n == 0) return;
+
+    // 11 bits of the key a pass from the lowest. A pass in which every key has the same digit
+    // (the high bits of ordinary scores) is left out.
+    constexpr int digitBits = 11;
+    constexpr int passes = 3;
+    constexpr uint32_t digitMask = (1u << digitBits) - 1;
+    auto digit = [&](uint32_t index, int pass) {
+        return (keys[index] >> (digitBits * pass)) & digitMask;
+    };
+    std::array<std::array<uint32_t, digitMask + 1>, passes> counts{};
+    for (uint32_t i = 0; i < n; ++i) {
+        order[i] = i;
+        for (int pass = 0; pass < passes; ++pass)
+            ++counts[static_cast<size_t>(pass)][digit(i, pass)];
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        auto& count = counts[static_cast<size_t>(pass)];
+        if (count[digit(0, pass)] == n) continue;
+        uint32_t next = 0;
+        for (uint32_t& c : count)
+            next += std::exchange(c, next);
+        for (uint32_t index : order)
+            spare[count[digit(index, pass)]++] = index;
+        order.swap(spare);
+    }
+}
 
 void Ranking::resize(int count) {
     size_t size = static_cast<size_t>(count < 1 ? 1 : count) + 1;
@@ -38,40 +66,13 @@ void Ranking::put(int recordIndex, const uint8_t* record) {
     entry.daysPlayed = PlayerRecord::int16At(record, PlayerRecord::daysPlayedAt);
     entry.score = PlayerRecord::int32At(record, PlayerRecord::scoreAt);
     entry.wonLost = PlayerRecord::int32At(record, PlayerRecord::wonLostAt);
-    keys_[static_cast<size_t>(recordIndex)] = sortKey(entry.score);
+    keys_[static_cast<size_t>(recordIndex)] = scoreSortKey(entry.score);
 }
 
 void Ranking::sortByScore(int records) {
     if (records <= 1) return;
     auto n = static_cast<size_t>(records);
-
-    // A stable radix sort of the record indices, 11 bits of the key a pass from the lowest, so
-    // that its cost grows with the number of players alone. A pass in which every key has
-    // the same digit (the high bits of ordinary scores) is left out.
-    constexpr int digitBits = 11;
-    constexpr int passes = 3;
-    constexpr uint32_t digitMask = (1u << digitBits) - 1;
-    auto digit = [&](uint32_t index, int pass) {
-        return (keys_[index] >> (digitBits * pass)) & digitMask;
-    };
-    std::array<std::array<uint32_t, digitMask + 1>, passes> counts{};
-    order_.resize(n);
-    spareOrder_.resize(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        order_[i] = i;
-        for (int pass = 0; pass < passes; ++pass)
-            ++counts[static_cast<size_t>(pass)][digit(i, pass)];
-    }
-    for (int pass = 0; pass < passes; ++pass) {
-        auto& count = counts[static_cast<size_t>(pass)];
-        if (count[digit(0, pass)] == n) continue;
-        uint32_t next = 0;
-        for (uint32_t& c : count)
-            next += std::exchange(c, next);
-        for (uint32_t index : order_)
-            spareOrder_[count[digit(index, pass)]++] = index;
-        order_.swap(spareOrder_);
-    }
+    orderByKey({keys_.data(), n}, order_, spareOrder_);
 
     // Each rank takes the entry of the record its order names, moved along the cycles of the
     // order in place; a rank done is marked by naming itself. The entries a few moves ahead

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rules/FixedText.h"
@@ -45,5 +46,13 @@ class Ranking {
     std::vector<uint32_t> spareOrder_;
 };
 static_assert(sizeof(Ranking::Entry) == 48);
+
+// A score as an unsigned key that orders the highest score first.
+uint32_t scoreSortKey(int32_t score);
+// `order` made the indices of `keys` in the keys' order, equal keys in index order, moved
+// through `spare`: a stable radix sort, whose cost grows with the number of keys alone. The
+// ranking's sort and the league's table both order their players by it.
+void orderByKey(std::span<const uint32_t> keys, std::vector<uint32_t>& order,
+                std::vector<uint32_t>& spare);
 
 }  // namespace ehoardy::rules

@@ -252,11 +252,7 @@ namespace {
 // The tab-separated fields of each line of `text` (a CR before the line end dropped).
 template <class Line>
 void forEachLine(std::string_view text, Line&& line) {
-    while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view current = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
+    for (std::string_view current : textLines(text)) {
         if (current.empty()) continue;
         std::vector<std::string_view> fields;
         for (size_t at = 0;;) {
