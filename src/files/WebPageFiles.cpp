@@ -12,7 +12,7 @@
 namespace ehoardy::files {
 
 rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rules::League& league,
-                                         rules::CalendarDay today) {
+                                         rules::CalendarDate today) {
     rules::BoardPageFacts facts;
     facts.madeOn = today;
     players.loadRankingReadOnly(league);
@@ -37,7 +37,7 @@ void writeWebPages(Folder folder, const std::string& webFolder, const rules::Boa
 }
 
 std::string makeWebPages(Folder folder, PlayerFile& players, rules::League& league,
-                         rules::CalendarDay today, const std::string& webFolder) {
+                         rules::CalendarDate today, const std::string& webFolder) {
     std::optional<rules::LeaguePageFacts> leagueOfBoards;
     if (platform::Files::nameTaken(leagueSettingsName)) {
         auto settings = readLeagueSettings(folder);

@@ -16,7 +16,7 @@ namespace ehoardy::files {
 // scores rank them, section 370; the hall of fame's entries, section 52), for a page made on
 // `today`.
 rules::BoardPageFacts readBoardPageFacts(Folder folder, PlayerFile& players, rules::League& league,
-                                         rules::CalendarDay today);
+                                         rules::CalendarDate today);
 
 // Writes the stylesheet, `index.html` and, when `league` is given, `league.html` into the
 // folder `webFolder` (section 700), each replaced whole (a temporary file beside it, flushed,
@@ -30,6 +30,6 @@ void writeWebPages(Folder folder, const std::string& webFolder, const rules::Boa
 // `webFolder`. Returns why nothing was written (the settings' error, naming the file), or an
 // empty text when the pages were.
 std::string makeWebPages(Folder folder, PlayerFile& players, rules::League& league,
-                         rules::CalendarDay today, const std::string& webFolder);
+                         rules::CalendarDate today, const std::string& webFolder);
 
 }  // namespace ehoardy::files

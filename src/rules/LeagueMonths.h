@@ -11,6 +11,8 @@
 
 namespace ehoardy::rules {
 
+// A day of the calendar: today's, for the league's months and their days of grace, and the
+// day a web page was made.
 struct CalendarDate {
     int year = 0;
     int month = 0;

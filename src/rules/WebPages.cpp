@@ -86,7 +86,7 @@ void appendEscaped(std::string& out, std::string_view utf8) {
     }
 }
 
-std::string dayText(const CalendarDay& day, bool machine) {
+std::string dayText(const CalendarDate& day, bool machine) {
     char text[32];
     if (machine)
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
@@ -107,7 +107,7 @@ std::string pageOpening(const std::string& title) {
     return out;
 }
 
-void appendClosing(std::string& out, const CalendarDay& madeOn, const std::string& link) {
+void appendClosing(std::string& out, const CalendarDate& madeOn, const std::string& link) {
     out += "</main>\n<footer><p>Made on <time datetime=\"";
     out += dayText(madeOn, true);
     out += "\">";
@@ -206,7 +206,7 @@ std::string htmlFromSetting(std::string_view text) {
     return out;
 }
 
-CalendarDay calendarDayOf(std::string_view storedDate) {
+CalendarDate calendarDayOf(std::string_view storedDate) {
     auto field = [&](size_t at, size_t length) {
         if (storedDate.size() < at + length) return 0;
         return wholeNumber(storedDate.substr(at, length)).value_or(0);
@@ -215,7 +215,7 @@ CalendarDay calendarDayOf(std::string_view storedDate) {
 }
 
 LeaguePageFacts leaguePageFactsOf(const std::string& leagueName, const LeagueStandings& heard,
-                                  CalendarDay today) {
+                                  CalendarDate today) {
     LeaguePageFacts facts;
     facts.leagueName = leagueName;
     if (heard.header.month.month >= 1 && heard.header.month.month <= 12)

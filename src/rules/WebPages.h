@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/HallOfFame.h"
+#include "rules/LeagueMonths.h"
 #include "rules/LeagueStandings.h"
 #include "rules/Ranking.h"
 
@@ -18,15 +19,8 @@ constexpr const char* webStylesheetName = "hoardy.css";
 constexpr const char* boardPageName = "index.html";
 constexpr const char* leaguePageName = "league.html";
 
-// The day a page was made.
-struct CalendarDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
-
 // The day of a date as the game stores it (mm-dd-yyyy); the fields that are no number read 0.
-CalendarDay calendarDayOf(std::string_view storedDate);
+CalendarDate calendarDayOf(std::string_view storedDate);
 
 // One player of this board's month, as the player file holds the texts: the name in code
 // page 437 (trailing blanks allowed), the last date as stored.
@@ -47,7 +41,7 @@ struct BoardPageFacts {
     std::string boardName;                    // the sysop's setting (UTF-8), empty when none is set
     std::vector<BoardStanding> standings;     // in rank order
     std::vector<HallOfFameEntry> hallOfFame;  // the file's entries, oldest first
-    CalendarDay madeOn;
+    CalendarDate madeOn;
     bool linksLeaguePage = false;  // the league of boards is set up: league.html is beside it
 };
 
@@ -75,13 +69,13 @@ struct LeaguePageFacts {
     std::string month;                      // the standings' month ("May 2026"), or empty
     std::vector<LeagueStanding> standings;  // in rank order
     std::vector<LeagueChampion> champions;  // oldest first
-    CalendarDay madeOn;
+    CalendarDate madeOn;
 };
 
 // The league of boards' page from the standings this board last heard: rank by place, each
 // player with the name of the board, the champions with their months and scores as text.
 LeaguePageFacts leaguePageFactsOf(const std::string& leagueName, const LeagueStandings& heard,
-                                  CalendarDay today);
+                                  CalendarDate today);
 
 // The league's standings in the lines of `hoardy-league standings --tsv`
 // (RANK<TAB>NAME<TAB>BOARD<TAB>SCORE<TAB>WON<TAB>LOST<TAB>DAYS), and its champions in lines of
