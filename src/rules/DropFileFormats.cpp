@@ -42,7 +42,7 @@ const std::array<DropFileFormat, 7> dropFileFormats = {{
     {"PCBOARD.SYS", DropFileReading::bytes, 126, pcboardSys},
     {".DAT", DropFileReading::bytes, 1083, lastUser},
     {"DOOR32.SYS", DropFileReading::lines, 11, door32Sys},
-    {"BBSDEV.DRP", DropFileReading::lines, 19, bbsDev, true},
+    {bbsDevFileName, DropFileReading::lines, 19, bbsDev, true},
 }};
 
 SplitName splitCallerName(std::string_view fullName25) {

@@ -67,6 +67,9 @@ struct DropFileFormat {
     bool readsTheClock = false;  // its parse takes the time (a deadline to count minutes to)
 };
 
+// BBSDEV.DRP's name: its row's name part, and what a file named by BBSDEV_DRP is read as.
+constexpr std::string_view bbsDevFileName = "BBSDEV.DRP";
+
 // In the order the command line is tested: each format whose name part it holds is read,
 // whether or not an earlier one was.
 extern const std::array<DropFileFormat, 7> dropFileFormats;

@@ -59,7 +59,7 @@ bool identifyCaller(Run& run, const std::string& typedCommandLine) {
     bool recognised = false;
     auto utcNow = [&run] { return platform::secondsSinceEpoch(run.platform.readClock()); };
     for (const rules::DropFileFormat& format : rules::dropFileFormats) {
-        bool read = fromEnvironment ? format.namePart == "BBSDEV.DRP"
+        bool read = fromEnvironment ? format.namePart == rules::bbsDevFileName
                                     : line.find(format.namePart) != std::string::npos;
         if (!read) continue;
         recognised = true;
