@@ -3,9 +3,9 @@
 #   scripts/make-test-root.sh DIR
 # A minimal root of this machine's Debian release (debootstrap, minbase) with the libraries
 # the programs need, made in DIR when DIR is not there yet or was made for another list of
-# libraries, under a lock so that two test runs never make it at once. DIR is a cache outside the source tree (the test names
-# ${XDG_CACHE_HOME:-~/.cache}/ehoardy/...): the test copies it and never changes it. Needs
-# root and the machine's package archive.
+# libraries, under a lock so that two test runs never make it at once. DIR is a cache outside
+# the source tree (the test names ${XDG_CACHE_HOME:-~/.cache}/ehoardy/...): the test copies it
+# and never changes it. Needs root and the machine's package archive.
 set -euo pipefail
 dir=$1
 # The programs' libraries, and this machine's sanitizer runtimes for the sanitized build's
