@@ -21,7 +21,13 @@ LeagueStandings leagueTable(const FileHeader& header, std::span<const BoardStand
     size_t players = 0;
     for (const BoardStandings* board : byAddress)
         players += board->players.size();
-    std::vector<LeagueEntry> merged;
+    // The players are ordered by reference and copied once, in rank order: the table's names
+    // then lie in memory in the order every later pass (the file, the pages) reads them.
+    struct Merged {
+        uint32_t board;
+        const LeaguePlayer* player;
+    };
+    std::vector<Merged> merged;
     std::vector<uint32_t> keys;
     merged.reserve(players);
     keys.reserve(players);
@@ -30,16 +36,26 @@ LeagueStandings leagueTable(const FileHeader& header, std::span<const BoardStand
         auto index = static_cast<uint32_t>(table.boards.size());
         table.boards.push_back({board->header.sender, board->boardName});
         for (const LeaguePlayer& player : board->players) {
-            merged.push_back({index, player});
+            merged.push_back({index, &player});
             keys.push_back(scoreSortKey(player.score));
         }
     }
     std::vector<uint32_t> order;
     std::vector<uint32_t> spare;
     orderByKey(keys, order, spare);
+    // Rank order visits the boards' players at random: each player is fetched some places
+    // ahead, and its name once the player is in, so that the copy does not wait on memory.
+    constexpr size_t playersAhead = 16;
+    constexpr size_t namesAhead = 8;
     table.players.reserve(players);
-    for (uint32_t index : order)
-        table.players.push_back(std::move(merged[index]));
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + playersAhead < order.size())
+            __builtin_prefetch(merged[order[i + playersAhead]].player);
+        if (i + namesAhead < order.size())
+            __builtin_prefetch(merged[order[i + namesAhead]].player->name.data());
+        const Merged& next = merged[order[i]];
+        table.players.push_back({next.board, *next.player});
+    }
     return table;
 }
 
