@@ -6,8 +6,9 @@
 #
 #   bench/exchange-figures.sh [BUILD_DIR]    (BENCH_REPETITIONS, default 5)
 #
-# How: each benchmark runs BENCH_REPETITIONS times in one run of the binary and the median
-# counts (the wall time for the board's file, which flushes to the disk; CPU time for the
+# How: each benchmark runs BENCH_REPETITIONS times in one run of the binary, the repetitions
+# of all of them interleaved at random (so that a busy spell of the machine falls on the
+# 1,000 and the 100,000 alike), and the median counts (the wall time for the board's file, which flushes to the disk; CPU time for the
 # rest). The files are written in the scratch folder of TMPDIR, on the disk as a game folder
 # is. The cost per player of the whole round of the standings (merged and ranked, written and
 # signed, checked and read) is its CPU time over the players: at 100,000 it must be at most
@@ -20,7 +21,8 @@ binary=$(bench_program "$build")
 scratch=$(scratch_dir)
 
 "$binary" --benchmark_filter='^BM_(BoardFileOfAThousand|CoordinatorMergesAHundredBoards|BoardTakesInATableOfAHundredThousand|StandingsRound/.*)$' \
-    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
     --benchmark_out="$scratch/out.json" --benchmark_out_format=json >/dev/null 2>"$scratch/context"
 # "run_name wall_ms cpu_ms file_bytes" for each median.
 medians=$(awk '
